@@ -1,0 +1,110 @@
+#include "form1.h"
+
+#include "failure.h"
+#include "failurereport.h"
+#include "numberprompt.h"
+#include "outputpane.h"
+#include "primetest.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+
+namespace valtrena {
+
+namespace {
+
+// Positions and sizes in twips, 15 to a logical pixel.
+struct Twips {
+    int left, top, width, height;
+    QRect toPixels() const { return {left / 15, top / 15, width / 15, height / 15}; }
+};
+
+struct ExerciseButton {
+    const char *name;
+    const char *caption;
+    Twips geometry;
+    void (*exercise)(Console &);
+};
+
+// In tab order.
+const ExerciseButton exerciseButtons[] = {
+    {"cmdEj1", "1: Primo", {120, 360, 1575, 375}, primeTest},
+    {"cmdEj2", "2: Cuadrado", {120, 960, 1575, 375}, nullptr},
+    {"cmdEj3", "3: Suma pares", {120, 1560, 1575, 375}, nullptr},
+    {"cmdEj4", "4: Tabla multiplicar", {1920, 360, 1695, 375}, nullptr},
+    {"cmdEj5", "5: Número dígitos", {1920, 960, 1695, 375}, nullptr},
+};
+constexpr Twips paneGeometry{3960, 120, 2775, 2175};
+constexpr Twips exitGeometry{1920, 1560, 1695, 375};
+constexpr Twips clientSize{0, 0, 6900, 2475};
+
+// The classic size for such a window; at 9 pt "4: Tabla multiplicar" would
+// not fit its button.
+constexpr int fontPointSize = 8;
+
+QPushButton *addButton(QWidget *parent, const char *name, const QString &caption, Twips geometry)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry.toPixels());
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+Form1::Form1(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Valtrena For, While y Do-Loop"));
+    QFont windowFont = font();
+    windowFont.setPointSize(fontPointSize);
+    setFont(windowFont);
+    setFixedSize(clientSize.toPixels().size());
+
+    // Created in tab order: the five exercises, the pane, then "Salir".
+    for (const ExerciseButton &spec : exerciseButtons) {
+        QPushButton *button =
+            addButton(this, spec.name, QString::fromUtf8(spec.caption), spec.geometry);
+        if (spec.exercise)
+            connect(button, &QPushButton::clicked, this, [this, &spec] { run(spec.exercise); });
+    }
+    m_pctRes = new OutputPane(this);
+    m_pctRes->setObjectName(QStringLiteral("pctRes"));
+    m_pctRes->setGeometry(paneGeometry.toPixels());
+    QPushButton *exit = addButton(this, "cmdSalir", QStringLiteral("Salir"), exitGeometry);
+    connect(exit, &QPushButton::clicked, this, [] { QCoreApplication::exit(0); });
+}
+
+void Form1::run(Exercise exercise)
+{
+    try {
+        exercise(*this);
+    } catch (const Failure &failure) {
+        reportFailure(this, failure);
+        QCoreApplication::exit(1);
+    }
+}
+
+void Form1::clear()
+{
+    m_pctRes->clear();
+}
+
+void Form1::printLine(const QString &line)
+{
+    m_pctRes->printLine(line);
+}
+
+void Form1::printInteger(Integer value)
+{
+    m_pctRes->printInteger(value);
+}
+
+QString Form1::askText(const QString &prompt)
+{
+    return NumberPrompt::ask(this, prompt);
+}
+
+} // namespace valtrena

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "console.h"
+
+#include <QWidget>
+
+namespace valtrena {
+
+class OutputPane;
+
+// The program's only window: five exercise buttons, "Salir" and the results
+// pane. It is also the exercises' console, over the pane and the prompt.
+class Form1 : public QWidget, private Console {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+private:
+    using Exercise = void (*)(Console &);
+
+    // Runs an exercise; the one place where a failure is caught and reported.
+    void run(Exercise exercise);
+
+    void clear() override;
+    void printLine(const QString &line) override;
+    void printInteger(Integer value) override;
+    QString askText(const QString &prompt) override;
+
+    OutputPane *m_pctRes;
+};
+
+} // namespace valtrena

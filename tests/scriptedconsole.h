@@ -1,0 +1,55 @@
+#pragma once
+
+#include "console.h"
+#include "failure.h"
+
+#include <QStringList>
+#include <stdexcept>
+
+// Plays the user from a script of answers and keeps what the pane would show.
+class ScriptedConsole : public valtrena::Console {
+public:
+    explicit ScriptedConsole(QStringList answers, QStringList pane = {})
+        : m_answers(std::move(answers))
+        , m_pane(std::move(pane))
+    {
+    }
+
+    void clear() override { m_pane.clear(); }
+    void printLine(const QString &line) override { m_pane.append(line); }
+    void printInteger(valtrena::Integer value) override
+    {
+        m_pane.append(QString::number(value));
+        ++m_integerLines;
+    }
+    QString askText(const QString &prompt) override
+    {
+        m_prompts.append(prompt);
+        if (m_answers.isEmpty())
+            throw std::logic_error("the exercise asked more often than the script answers");
+        return m_answers.takeFirst();
+    }
+
+    // Runs `exercise`; gives "" when it ends normally, else the failure kind.
+    QString run(void (*exercise)(valtrena::Console &))
+    {
+        try {
+            exercise(*this);
+        } catch (const valtrena::Failure &failure) {
+            return failure.kind() == valtrena::Failure::Kind::Overflow ? QStringLiteral("overflow")
+                                                                       : QStringLiteral("mismatch");
+        }
+        return {};
+    }
+
+    const QStringList &pane() const { return m_pane; }
+    const QStringList &prompts() const { return m_prompts; }
+    int integerLines() const { return m_integerLines; }
+    int unusedAnswers() const { return int(m_answers.size()); }
+
+private:
+    QStringList m_answers;
+    QStringList m_pane;
+    QStringList m_prompts;
+    int m_integerLines = 0;
+};

@@ -1,0 +1,241 @@
+#include "form1.h"
+#include "modalanswerer.h"
+#include "outputpane.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QtTest>
+#include <memory>
+
+using namespace valtrena;
+
+namespace {
+
+QPushButton *buttonWithText(QWidget *window, const QString &text)
+{
+    const auto buttons = window->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+// Types `entry` into the prompt and presses Return; a null entry presses Cancelar.
+ModalAnswerer::Handler answer(const QString &entry)
+{
+    return [entry](QWidget *dialog) {
+        if (entry.isNull()) {
+            QTest::mouseClick(buttonWithText(dialog, QStringLiteral("Cancelar")), Qt::LeftButton);
+            return;
+        }
+        auto *edit = dialog->findChild<QLineEdit *>();
+        QTest::keyClicks(edit, entry);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+}
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { m_form.reset(); }
+
+    void windowStartsWithCaptionSizeAndEmptyPane();
+    void controls_data();
+    void controls();
+    void tabOrderFollowsTheTable();
+    void nineLinesFitThePane();
+    void primeTestAsksThroughTheDialog();
+    void badEntryEndsWithFailureReport_data();
+    void badEntryEndsWithFailureReport();
+    void salirEndsWithStatusZero();
+    void closingTheWindowEndsWithStatusZero();
+
+private:
+    QPushButton *button(const char *name) const { return m_form->findChild<QPushButton *>(name); }
+    OutputPane *pane() const { return m_form->findChild<OutputPane *>("pctRes"); }
+
+    std::unique_ptr<Form1> m_form;
+};
+
+void TestForm1::init()
+{
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    m_form = std::make_unique<Form1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestForm1::windowStartsWithCaptionSizeAndEmptyPane()
+{
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Valtrena For, While y Do-Loop"));
+    QCOMPARE(m_form->size(), QSize(460, 165));
+    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+    QVERIFY(pane());
+    QCOMPARE(pane()->text(), QString());
+    QCOMPARE(m_form->findChildren<QPushButton *>().size(), 6);
+}
+
+void TestForm1::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("cmdEj1") << "cmdEj1"
+                            << "1: Primo" << QRect(8, 24, 105, 25);
+    QTest::newRow("cmdEj2") << "cmdEj2"
+                            << "2: Cuadrado" << QRect(8, 64, 105, 25);
+    QTest::newRow("cmdEj3") << "cmdEj3"
+                            << "3: Suma pares" << QRect(8, 104, 105, 25);
+    QTest::newRow("cmdEj4") << "cmdEj4"
+                            << "4: Tabla multiplicar" << QRect(128, 24, 113, 25);
+    QTest::newRow("cmdEj5") << "cmdEj5"
+                            << "5: Número dígitos" << QRect(128, 64, 113, 25);
+    QTest::newRow("cmdSalir") << "cmdSalir"
+                              << "Salir" << QRect(128, 104, 113, 25);
+    QTest::newRow("pctRes") << "pctRes"
+                            << "" << QRect(264, 8, 185, 145);
+}
+
+void TestForm1::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRect, geometry);
+
+    auto *control = m_form->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+    auto *button = qobject_cast<QPushButton *>(control);
+    if (!button)
+        return;
+    QCOMPARE(button->text(), caption);
+    QVERIFY(!button->isDefault());
+    QVERIFY(!button->autoDefault());
+    QVERIFY(button->shortcut().isEmpty());
+
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const int textWidth = button->fontMetrics().horizontalAdvance(button->text());
+    QVERIFY2(
+        textWidth <= contents.width(),
+        qPrintable(QStringLiteral("%1 px of text in %2 px").arg(textWidth).arg(contents.width())));
+    QVERIFY(button->fontMetrics().height() <= contents.height());
+}
+
+void TestForm1::tabOrderFollowsTheTable()
+{
+    const QStringList expected{"cmdEj1", "cmdEj2", "cmdEj3",   "cmdEj4",
+                               "cmdEj5", "pctRes", "cmdSalir", "cmdEj1"};
+    QStringList order;
+    QWidget *widget = button("cmdEj1");
+    for (int i = 0; i < expected.size(); ++i) {
+        order << widget->objectName();
+        do
+            widget = widget->nextInFocusChain();
+        while (!(widget->focusPolicy() & Qt::TabFocus) || widget == m_form.get());
+    }
+    QCOMPARE(order, expected);
+}
+
+void TestForm1::nineLinesFitThePane()
+{
+    for (int i = 1; i <= 9; ++i)
+        pane()->printLine(QStringLiteral("2,5 x %1 = %2").arg(i).arg(i * 25));
+    const QString text = pane()->text();
+    const int lastLine = int(text.lastIndexOf(QLatin1Char('\n'))) + 1;
+    QVERIFY(pane()->contentsRect().contains(pane()->characterRect(0)));
+    QVERIFY2(pane()->contentsRect().contains(pane()->characterRect(lastLine)),
+             "line nine is cut off");
+}
+
+void TestForm1::primeTestAsksThroughTheDialog()
+{
+    pane()->printLine(QStringLiteral("earlier output"));
+    ModalAnswerer answerer;
+    answerer.then([](QWidget *modal) {
+        auto *dialog = qobject_cast<QDialog *>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Valtrena"));
+        QVERIFY(dialog->findChild<QLabel *>()->text() ==
+                QStringLiteral("Introduce un número positivo"));
+        auto *edit = dialog->findChild<QLineEdit *>();
+        QCOMPARE(edit->text(), QString());
+        QCOMPARE(dialog->focusWidget(), edit);
+        QVERIFY(buttonWithText(dialog, QStringLiteral("Aceptar")));
+        QVERIFY(buttonWithText(dialog, QStringLiteral("Cancelar")));
+        answer(QStringLiteral("7"))(dialog);
+    });
+    QTest::mouseClick(button("cmdEj1"), Qt::LeftButton);
+    QVERIFY(answerer.done());
+    QCOMPARE(pane()->text(), QStringLiteral("El número 7 es primo"));
+}
+
+void TestForm1::badEntryEndsWithFailureReport_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("letters") << "abc"
+                             << "«abc» no es un número";
+    QTest::newRow("empty") << ""
+                           << "No se ha escrito ningún número";
+    QTest::newRow("cancel") << QString() << "No se ha escrito ningún número";
+    QTest::newRow("out of range") << "40000"
+                                  << "entre -32768 y 32767";
+}
+
+void TestForm1::badEntryEndsWithFailureReport()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, message);
+
+    pane()->printLine(QStringLiteral("earlier output"));
+    QString title;
+    QString text;
+    ModalAnswerer answerer;
+    answerer.then(answer(entry));
+    answerer.then([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->buttons().size(), 1);
+        QTest::mouseClick(buttonWithText(box, QStringLiteral("Aceptar")), Qt::LeftButton);
+    });
+    QTimer::singleShot(0, this, [this] { QTest::mouseClick(button("cmdEj1"), Qt::LeftButton); });
+
+    QCOMPARE(QApplication::exec(), 1);
+    QCOMPARE(title, QStringLiteral("Valtrena"));
+    QVERIFY2(text.contains(message), qPrintable(text));
+    QCOMPARE(pane()->text(), QString());
+}
+
+void TestForm1::salirEndsWithStatusZero()
+{
+    pane()->printLine(QStringLiteral("output"));
+    QTimer::singleShot(0, this, [this] { QTest::mouseClick(button("cmdSalir"), Qt::LeftButton); });
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+void TestForm1::closingTheWindowEndsWithStatusZero()
+{
+    QTimer::singleShot(0, m_form.get(), &QWidget::close);
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

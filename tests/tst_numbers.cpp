@@ -1,0 +1,259 @@
+#include "arithmetic.h"
+#include "conversions.h"
+#include "failure.h"
+
+#include <QtTest>
+#include <functional>
+#include <limits>
+
+using namespace valtrena;
+
+namespace {
+
+const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+const QLocale english(QLocale::English, QLocale::UnitedStates);
+
+// "" when `action` succeeds, else the failure kind it raised.
+QString failureOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const Failure &failure) {
+        return failure.kind() == Failure::Kind::Overflow ? QStringLiteral("overflow")
+                                                         : QStringLiteral("mismatch");
+    }
+    return {};
+}
+
+QString hugeNumber()
+{
+    return QLatin1Char('1') + QString(400, QLatin1Char('0'));
+}
+
+} // namespace
+
+class TestNumbers : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textToInteger_data();
+    void textToInteger();
+    void textToReal_data();
+    void textToReal();
+    void mismatchKeepsTheEntry();
+    void realToText_data();
+    void realToText();
+    void integerToText_data();
+    void integerToText();
+    void integerArithmetic_data();
+    void integerArithmetic();
+    void remainderTakesTheDividendsSign();
+    void realProductBeyondDoubleRangeOverflows();
+};
+
+void TestNumbers::textToInteger_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("failure");
+
+    QTest::newRow("plain") << spanish << "7" << 7 << "";
+    QTest::newRow("negative") << spanish << "-12" << -12 << "";
+    QTest::newRow("plus sign") << spanish << "+5" << 5 << "";
+    QTest::newRow("blanks around") << spanish << "  42 " << 42 << "";
+    QTest::newRow("largest") << spanish << "32767" << 32767 << "";
+    QTest::newRow("smallest") << spanish << "-32768" << -32768 << "";
+    QTest::newRow("one above") << spanish << "32768" << 0 << "overflow";
+    QTest::newRow("one below") << spanish << "-32769" << 0 << "overflow";
+    QTest::newRow("40000") << spanish << "40000" << 0 << "overflow";
+    QTest::newRow("400 digits") << spanish << hugeNumber() << 0 << "overflow";
+    QTest::newRow("half up to even") << spanish << "7,5" << 8 << "";
+    QTest::newRow("half down to even") << spanish << "2,5" << 2 << "";
+    QTest::newRow("fraction rounds") << spanish << "-3,7" << -4 << "";
+    QTest::newRow("rounds out of range") << spanish << "32767,5" << 0 << "overflow";
+    QTest::newRow("rounds onto smallest") << spanish << "-32768,5" << -32768 << "";
+    QTest::newRow("point under en_US") << english << "7.5" << 8 << "";
+    QTest::newRow("point under es_ES") << spanish << "7.5" << 0 << "mismatch";
+    QTest::newRow("comma under en_US") << english << "7,5" << 0 << "mismatch";
+    QTest::newRow("thousands es") << spanish << "1.000" << 0 << "mismatch";
+    QTest::newRow("thousands en") << english << "1,000" << 0 << "mismatch";
+    QTest::newRow("empty") << spanish << "" << 0 << "mismatch";
+    QTest::newRow("blanks only") << spanish << "   " << 0 << "mismatch";
+    QTest::newRow("letters") << spanish << "abc" << 0 << "mismatch";
+    QTest::newRow("trailing letter") << spanish << "12a" << 0 << "mismatch";
+    QTest::newRow("inner blank") << spanish << "1 2" << 0 << "mismatch";
+    QTest::newRow("exponent") << spanish << "1e3" << 0 << "mismatch";
+    QTest::newRow("hexadecimal") << spanish << "0x10" << 0 << "mismatch";
+    QTest::newRow("two signs") << spanish << "--1" << 0 << "mismatch";
+    QTest::newRow("sign alone") << spanish << "-" << 0 << "mismatch";
+    QTest::newRow("separator alone") << spanish << "," << 0 << "mismatch";
+    QTest::newRow("inf") << spanish << "inf" << 0 << "mismatch";
+    QTest::newRow("nan") << english << "nan" << 0 << "mismatch";
+    QTest::newRow("arabic-indic digits") << spanish << "\u0661\u0662" << 0 << "mismatch";
+}
+
+void TestNumbers::textToInteger()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QFETCH(QString, failure);
+
+    Integer result = 0;
+    QCOMPARE(failureOf([&] { result = valtrena::textToInteger(text, locale); }), failure);
+    if (failure.isEmpty())
+        QCOMPARE(int{result}, value);
+}
+
+void TestNumbers::textToReal_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("failure");
+
+    QTest::newRow("comma under es_ES") << spanish << "2,5" << 2.5 << "";
+    QTest::newRow("point under en_US") << english << "2.5" << 2.5 << "";
+    QTest::newRow("point under es_ES") << spanish << "2.5" << 0.0 << "mismatch";
+    QTest::newRow("negative integral") << spanish << "-18" << -18.0 << "";
+    QTest::newRow("no integer part") << spanish << ",5" << 0.5 << "";
+    QTest::newRow("no fraction digits") << spanish << "5," << 5.0 << "";
+    QTest::newRow("beyond int16") << spanish << "123456" << 123456.0 << "";
+    QTest::newRow("beyond double") << spanish << hugeNumber() << 0.0 << "overflow";
+    QTest::newRow("below double") << spanish << "0," + QString(400, QLatin1Char('0')) + "1" << 0.0
+                                  << "";
+    QTest::newRow("empty") << spanish << "" << 0.0 << "mismatch";
+    QTest::newRow("letters") << spanish << "abc" << 0.0 << "mismatch";
+    QTest::newRow("exponent") << english << "2.5e3" << 0.0 << "mismatch";
+    QTest::newRow("nan") << english << "nan" << 0.0 << "mismatch";
+    QTest::newRow("infinity") << english << "-infinity" << 0.0 << "mismatch";
+    QTest::newRow("two separators") << spanish << "1,2,3" << 0.0 << "mismatch";
+}
+
+void TestNumbers::textToReal()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(QString, failure);
+
+    double result = 0;
+    QCOMPARE(failureOf([&] { result = valtrena::textToReal(text, locale); }), failure);
+    if (failure.isEmpty())
+        QCOMPARE(result, value);
+}
+
+void TestNumbers::mismatchKeepsTheEntry()
+{
+    try {
+        valtrena::textToInteger(QStringLiteral(" abc"), spanish);
+        QFAIL("abc was accepted");
+    } catch (const Failure &failure) {
+        QCOMPARE(failure.entry(), QStringLiteral(" abc"));
+    }
+}
+
+void TestNumbers::realToText_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("integral") << spanish << 7.0 << "7";
+    QTest::newRow("negative integral") << spanish << -18.0 << "-18";
+    QTest::newRow("no grouping") << spanish << 32749.0 << "32749";
+    QTest::newRow("no grouping en") << english << 1234567.0 << "1234567";
+    QTest::newRow("comma") << spanish << 2.5 << "2,5";
+    QTest::newRow("point") << english << 2.5 << "2.5";
+    QTest::newRow("rounding hidden") << spanish << 0.1 * 3 << "0,3";
+    QTest::newRow("fifteen digits") << spanish << 123456789012345.0 << "123456789012345";
+    QTest::newRow("negative zero") << spanish << -0.0 << "0";
+}
+
+void TestNumbers::realToText()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+
+    QCOMPARE(valtrena::realToText(value, locale), text);
+}
+
+void TestNumbers::integerToText_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("positive") << 7 << "7";
+    QTest::newRow("negative") << -12 << "-12";
+    QTest::newRow("zero") << 0 << "0";
+    QTest::newRow("largest") << 32767 << "32767";
+    QTest::newRow("smallest") << -32768 << "-32768";
+}
+
+void TestNumbers::integerToText()
+{
+    QFETCH(int, value);
+    QFETCH(QString, text);
+
+    // Locale grouping ("32.767" in Spanish) must not leak into integers.
+    QLocale::setDefault(spanish);
+    QCOMPARE(valtrena::integerToText(Integer(value)), text);
+    QLocale::setDefault(QLocale::system());
+}
+
+void TestNumbers::integerArithmetic_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("failure");
+
+    QTest::newRow("sum") << "+" << 20000 << 12767 << 32767 << "";
+    QTest::newRow("sum above") << "+" << 20000 << 20000 << 0 << "overflow";
+    QTest::newRow("increment past max") << "+" << 32767 << 1 << 0 << "overflow";
+    QTest::newRow("sum below") << "+" << -32768 << -1 << 0 << "overflow";
+    QTest::newRow("square 181") << "*" << 181 << 181 << 32761 << "";
+    QTest::newRow("square -181") << "*" << -181 << -181 << 32761 << "";
+    QTest::newRow("square 182") << "*" << 182 << 182 << 0 << "overflow";
+    QTest::newRow("product to smallest") << "*" << -16384 << 2 << -32768 << "";
+    QTest::newRow("negate smallest") << "*" << -32768 << -1 << 0 << "overflow";
+}
+
+void TestNumbers::integerArithmetic()
+{
+    QFETCH(QString, operation);
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, result);
+    QFETCH(QString, failure);
+
+    Integer actual = 0;
+    const Integer x = Integer(a);
+    const Integer y = Integer(b);
+    QCOMPARE(
+        failureOf([&] { actual = operation == "+" ? checkedAdd(x, y) : checkedMultiply(x, y); }),
+        failure);
+    if (failure.isEmpty())
+        QCOMPARE(int{actual}, result);
+}
+
+void TestNumbers::remainderTakesTheDividendsSign()
+{
+    QCOMPARE(int{mod(-7, 2)}, -1);
+    QCOMPARE(int{mod(7, -2)}, 1);
+    QCOMPARE(int{mod(-4, 2)}, 0);
+    QCOMPARE(int{mod(-32768, -1)}, 0);
+}
+
+void TestNumbers::realProductBeyondDoubleRangeOverflows()
+{
+    const double largest = std::numeric_limits<double>::max();
+    QCOMPARE(failureOf([&] { checkedMultiply(largest, 9.0); }), QStringLiteral("overflow"));
+    QCOMPARE(checkedMultiply(2.5, 9.0), 22.5);
+}
+
+QTEST_APPLESS_MAIN(TestNumbers)
+#include "tst_numbers.moc"

@@ -1,0 +1,44 @@
+#include "numberprompt.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace valtrena {
+
+NumberPrompt::NumberPrompt(const QString &prompt, QWidget *parent)
+    : QDialog(parent)
+    , m_entry(new QLineEdit(this))
+{
+    setWindowTitle(QStringLiteral("Valtrena"));
+    setModal(true);
+
+    auto *label = new QLabel(prompt, this);
+    label->setBuddy(m_entry);
+    m_entry->setAccessibleName(prompt);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // Set here rather than through translations, which may not be installed.
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(m_entry);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_entry->setFocus();
+}
+
+QString NumberPrompt::ask(QWidget *parent, const QString &prompt)
+{
+    NumberPrompt dialog(prompt, parent);
+    return dialog.exec() == QDialog::Accepted ? dialog.m_entry->text() : QString();
+}
+
+} // namespace valtrena

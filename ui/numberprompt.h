@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+
+namespace valtrena {
+
+// The modal question an exercise asks: a prompt, an empty entry, Aceptar and
+// Cancelar. The entry is labelled by the prompt for screen readers.
+class NumberPrompt : public QDialog {
+    Q_OBJECT
+
+public:
+    NumberPrompt(const QString &prompt, QWidget *parent);
+
+    // Shows the dialog and waits; Cancel or closing it gives the empty text.
+    static QString ask(QWidget *parent, const QString &prompt);
+
+private:
+    QLineEdit *m_entry;
+};
+
+} // namespace valtrena
