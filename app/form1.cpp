@@ -1,10 +1,10 @@
 #include "form1.h"
 
+#include "exercises.h"
 #include "failure.h"
 #include "failurereport.h"
 #include "numberprompt.h"
 #include "outputpane.h"
-#include "primetest.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -29,10 +29,10 @@ struct ExerciseButton {
 // In tab order.
 const ExerciseButton exerciseButtons[] = {
     {"cmdEj1", "1: Primo", {120, 360, 1575, 375}, primeTest},
-    {"cmdEj2", "2: Cuadrado", {120, 960, 1575, 375}, nullptr},
-    {"cmdEj3", "3: Suma pares", {120, 1560, 1575, 375}, nullptr},
-    {"cmdEj4", "4: Tabla multiplicar", {1920, 360, 1695, 375}, nullptr},
-    {"cmdEj5", "5: Número dígitos", {1920, 960, 1695, 375}, nullptr},
+    {"cmdEj2", "2: Cuadrado", {120, 960, 1575, 375}, squaresUntilZero},
+    {"cmdEj3", "3: Suma pares", {120, 1560, 1575, 375}, sumOfEvens},
+    {"cmdEj4", "4: Tabla multiplicar", {1920, 360, 1695, 375}, multiplicationTable},
+    {"cmdEj5", "5: Número dígitos", {1920, 960, 1695, 375}, digitCount},
 };
 constexpr Twips paneGeometry{3960, 120, 2775, 2175};
 constexpr Twips exitGeometry{1920, 1560, 1695, 375};
@@ -67,8 +67,7 @@ Form1::Form1(QWidget *parent)
     for (const ExerciseButton &spec : exerciseButtons) {
         QPushButton *button =
             addButton(this, spec.name, QString::fromUtf8(spec.caption), spec.geometry);
-        if (spec.exercise)
-            connect(button, &QPushButton::clicked, this, [this, &spec] { run(spec.exercise); });
+        connect(button, &QPushButton::clicked, this, [this, &spec] { run(spec.exercise); });
     }
     m_pctRes = new OutputPane(this);
     m_pctRes->setObjectName(QStringLiteral("pctRes"));

@@ -1,4 +1,4 @@
-#include "primetest.h"
+#include "exercises.h"
 
 #include "console.h"
 #include "conversions.h"

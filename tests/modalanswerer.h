@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -34,6 +35,7 @@ private:
     }
 
     QTimer m_poll;
-    QWidget *m_answered = nullptr;
+    // Guarded: the next dialog may be built where the last one was.
+    QPointer<QWidget> m_answered;
     std::queue<Handler> m_handlers;
 };

@@ -1,4 +1,4 @@
-#include "primetest.h"
+#include "exercises.h"
 #include "scriptedconsole.h"
 
 #include <QtTest>
@@ -7,7 +7,50 @@ using namespace valtrena;
 
 namespace {
 
-const QStringList earlierOutput{QStringLiteral("earlier output")};
+const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+const QLocale english(QLocale::English, QLocale::UnitedStates);
+const QString earlierOutput = QStringLiteral("earlier output");
+
+enum class Lines { Text, Integers };
+
+void addColumns()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("pane");
+    QTest::addColumn<QString>("failure");
+}
+
+void addRow(const char *name, const QStringList &entries, const QStringList &pane,
+            const QString &failure = {}, const QLocale &locale = spanish)
+{
+    QTest::newRow(name) << locale << entries << pane << failure;
+}
+
+QStringList table(const QString &x, const QStringList &products)
+{
+    QStringList lines;
+    for (int i = 1; i <= 9; ++i)
+        lines << QStringLiteral("%1 x %2 = %3").arg(x).arg(i).arg(products[i - 1]);
+    return lines;
+}
+
+// Plays the row's entries into `exercise` over a pane that shows earlier
+// output, and checks the pane, the failure and that every entry was asked for.
+void checkRow(void (*exercise)(Console &), const QString &prompt, Lines lines)
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, pane);
+    QFETCH(QString, failure);
+
+    QLocale::setDefault(locale);
+    ScriptedConsole console(entries, {earlierOutput});
+    QCOMPARE(console.run(exercise), failure);
+    QCOMPARE(console.pane(), pane);
+    QCOMPARE(console.prompts(), QStringList(entries.size(), prompt));
+    QCOMPARE(console.integerLines(), lines == Lines::Integers ? pane.size() : 0);
+}
 
 } // namespace
 
@@ -15,42 +58,125 @@ class TestExercises : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
-
     void primeTest_data();
     void primeTest();
+    void squaresUntilZero_data();
+    void squaresUntilZero();
+    void sumOfEvens_data();
+    void sumOfEvens();
+    void multiplicationTable_data();
+    void multiplicationTable();
+    void digitCount_data();
+    void digitCount();
 };
 
 void TestExercises::primeTest_data()
 {
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QStringList>("pane");
-    QTest::addColumn<QString>("failure");
-
-    QTest::newRow("2") << "2" << QStringList{"El número 2 es primo"} << "";
-    QTest::newRow("7") << "7" << QStringList{"El número 7 es primo"} << "";
-    QTest::newRow("9") << "9" << QStringList{"El número 9 no es primo"} << "";
-    QTest::newRow("1") << "1" << QStringList{"El número 1 no es primo"} << "";
-    QTest::newRow("0") << "0" << QStringList{"El número 0 no es primo"} << "";
-    QTest::newRow("-7") << "-7" << QStringList{"El número -7 no es primo"} << "";
-    QTest::newRow("-32768") << "-32768" << QStringList{"El número -32768 no es primo"} << "";
-    QTest::newRow("largest prime") << "32749" << QStringList{"El número 32749 es primo"} << "";
-    QTest::newRow("largest integer") << "32767" << QStringList{"El número 32767 no es primo"} << "";
-    QTest::newRow("cancel") << "" << QStringList{} << "mismatch";
-    QTest::newRow("abc") << "abc" << QStringList{} << "mismatch";
-    QTest::newRow("40000") << "40000" << QStringList{} << "overflow";
+    addColumns();
+    addRow("2", {"2"}, {"El número 2 es primo"});
+    addRow("7", {"7"}, {"El número 7 es primo"});
+    addRow("9", {"9"}, {"El número 9 no es primo"});
+    addRow("1", {"1"}, {"El número 1 no es primo"});
+    addRow("0", {"0"}, {"El número 0 no es primo"});
+    addRow("-7", {"-7"}, {"El número -7 no es primo"});
+    addRow("-32768", {"-32768"}, {"El número -32768 no es primo"});
+    addRow("largest prime", {"32749"}, {"El número 32749 es primo"});
+    addRow("largest integer", {"32767"}, {"El número 32767 no es primo"});
+    addRow("cancel", {""}, {}, "mismatch");
+    addRow("abc", {"abc"}, {}, "mismatch");
+    addRow("40000", {"40000"}, {}, "overflow");
 }
 
 void TestExercises::primeTest()
 {
-    QFETCH(QString, entry);
-    QFETCH(QStringList, pane);
-    QFETCH(QString, failure);
+    checkRow(valtrena::primeTest, QStringLiteral("Introduce un número positivo"), Lines::Text);
+}
 
-    ScriptedConsole console({entry}, earlierOutput);
-    QCOMPARE(console.run(valtrena::primeTest), failure);
-    QCOMPARE(console.prompts(), QStringList{"Introduce un número positivo"});
-    QCOMPARE(console.pane(), pane);
+void TestExercises::squaresUntilZero_data()
+{
+    addColumns();
+    addRow("3, -4, 0", {"3", "-4", "0"}, {"9", "16"});
+    addRow("0 first", {"0"}, {});
+    addRow("largest squares", {"181", "-181", "0"}, {"32761", "32761"});
+    addRow("182 overflows", {"5", "182"}, {"25"}, "overflow");
+    addRow("-182 overflows", {"-182"}, {}, "overflow");
+    addRow("cancel", {"2", ""}, {"4"}, "mismatch");
+}
+
+void TestExercises::squaresUntilZero()
+{
+    checkRow(valtrena::squaresUntilZero, QStringLiteral("Introduce un número (0 para terminar)"),
+             Lines::Integers);
+}
+
+void TestExercises::sumOfEvens_data()
+{
+    addColumns();
+    addRow("2, 3, 4, 0", {"2", "3", "4", "0"}, {"6"});
+    addRow("0 first", {"0"}, {"0"});
+    addRow("negative even and odd", {"-4", "-3", "0"}, {"-4"});
+    addRow("odd only", {"5", "7", "0"}, {"0"});
+    addRow("sum overflows", {"20000", "20000"}, {}, "overflow");
+    addRow("cancel", {"2", ""}, {}, "mismatch");
+}
+
+void TestExercises::sumOfEvens()
+{
+    checkRow(valtrena::sumOfEvens, QStringLiteral("Introduce un número natural (0 para terminar)"),
+             Lines::Integers);
+}
+
+void TestExercises::multiplicationTable_data()
+{
+    addColumns();
+    addRow("7, 0", {"7", "0"}, table("7", {"7", "14", "21", "28", "35", "42", "49", "56", "63"}));
+    addRow("7, 3, 0", {"7", "3", "0"},
+           table("3", {"3", "6", "9", "12", "15", "18", "21", "24", "27"}));
+    addRow("-2, 0", {"-2", "0"},
+           table("-2", {"-2", "-4", "-6", "-8", "-10", "-12", "-14", "-16", "-18"}));
+    addRow("2,5 es_ES", {"2,5", "0"},
+           table("2,5", {"2,5", "5", "7,5", "10", "12,5", "15", "17,5", "20", "22,5"}));
+    addRow("2.5 en_US", {"2.5", "0"},
+           table("2.5", {"2.5", "5", "7.5", "10", "12.5", "15", "17.5", "20", "22.5"}), {},
+           english);
+    addRow("0,1 hides rounding", {"0,1", "0"},
+           table("0,1", {"0,1", "0,2", "0,3", "0,4", "0,5", "0,6", "0,7", "0,8", "0,9"}));
+    addRow("0 first", {"0"}, {earlierOutput});
+    const QString huge = QLatin1Char('1') + QString(308, QLatin1Char('0'));
+    // 1E+308 x 2 leaves the double range: the first line stays, nothing follows.
+    addRow("product beyond double", {huge}, {"1E+308 x 1 = 1E+308"}, "overflow");
+    addRow("cancel keeps last table", {"7", ""},
+           table("7", {"7", "14", "21", "28", "35", "42", "49", "56", "63"}), "mismatch");
+}
+
+void TestExercises::multiplicationTable()
+{
+    checkRow(valtrena::multiplicationTable,
+             QStringLiteral("¿La tabla de qué número natural (0 para terminar)?"), Lines::Text);
+}
+
+void TestExercises::digitCount_data()
+{
+    addColumns();
+    addRow("7", {"7"}, {"El número 7 tiene 1 dígitos"});
+    addRow("0", {"0"}, {"El número 0 tiene 1 dígitos"});
+    addRow("-5", {"-5"}, {"El número -5 tiene 1 dígitos"});
+    addRow("99", {"99"}, {"El número 99 tiene 2 dígitos"});
+    addRow("123", {"123"}, {"El número 123 tiene 3 dígitos"});
+    addRow("999999", {"999999"}, {"El número 999999 tiene 6 dígitos"});
+    addRow("123,45", {"123,45"}, {"El número 123,45 tiene 3 dígitos"});
+    addRow("10", {"10"}, {"El número 10 tiene 2 dígitos"});
+    addRow("100", {"100"}, {"El número 100 tiene 3 dígitos"});
+    addRow("1000", {"1000"}, {"El número 1000 tiene 4 dígitos"});
+    addRow("-123", {"-123"}, {"El número -123 tiene 3 dígitos"});
+    addRow("-1000", {"-1000"}, {"El número -1000 tiene 4 dígitos"});
+    addRow("0,5", {"0,5"}, {"El número 0,5 tiene 1 dígitos"});
+    addRow("cancel", {""}, {}, "mismatch");
+}
+
+void TestExercises::digitCount()
+{
+    checkRow(valtrena::digitCount, QStringLiteral("Introduce un número natural"), Lines::Text);
 }
 
 QTEST_APPLESS_MAIN(TestExercises)

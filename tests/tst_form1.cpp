@@ -54,6 +54,8 @@ private slots:
     void tabOrderFollowsTheTable();
     void nineLinesFitThePane();
     void primeTestAsksThroughTheDialog();
+    void tableStaysInViewAfterZero_data();
+    void tableStaysInViewAfterZero();
     void badEntryEndsWithFailureReport_data();
     void badEntryEndsWithFailureReport();
     void salirEndsWithStatusZero();
@@ -181,6 +183,39 @@ void TestForm1::primeTestAsksThroughTheDialog()
     QTest::mouseClick(button("cmdEj1"), Qt::LeftButton);
     QVERIFY(answerer.done());
     QCOMPARE(pane()->text(), QStringLiteral("El número 7 es primo"));
+}
+
+void TestForm1::tableStaysInViewAfterZero_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("lastLine");
+
+    QTest::newRow("es_ES") << QLocale(QLocale::Spanish, QLocale::Spain) << "2,5"
+                           << "2,5 x 9 = 22,5";
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "2.5"
+                           << "2.5 x 9 = 22.5";
+}
+
+void TestForm1::tableStaysInViewAfterZero()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, entry);
+    QFETCH(QString, lastLine);
+
+    QLocale::setDefault(locale);
+    ModalAnswerer answerer;
+    answerer.then(answer(entry));
+    answerer.then(answer(QStringLiteral("0")));
+    QTest::mouseClick(button("cmdEj4"), Qt::LeftButton);
+    QVERIFY(answerer.done());
+
+    const QStringList lines = pane()->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 9);
+    QCOMPARE(lines.last(), lastLine);
+    const int lastLineOffset = int(pane()->text().size() - lastLine.size());
+    QVERIFY(pane()->contentsRect().contains(pane()->characterRect(0)));
+    QVERIFY(pane()->contentsRect().contains(pane()->characterRect(lastLineOffset)));
 }
 
 void TestForm1::badEntryEndsWithFailureReport_data()
