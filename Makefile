@@ -8,7 +8,10 @@ CMAKE_FLAGS ?=
 WERROR ?= OFF
 
 BUILD_PACKAGES := cmake ninja-build g++ qt6-base-dev fonts-dejavu-core
-TEST_PACKAGES := $(BUILD_PACKAGES)
+# The real program under a private X server, read through AT-SPI, and the
+# validators for the installed desktop files.
+TEST_PACKAGES := $(BUILD_PACKAGES) xvfb xauth openbox xdotool x11-utils dbus dbus-x11 \
+	at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils appstream
 
 .PHONY: all deps deps-test build run test install format clean
 
@@ -31,7 +34,7 @@ run: build
 
 test: deps-test $(BUILD)/build.ninja
 	cmake --build $(BUILD)
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure
+	ctest --test-dir $(BUILD) --output-on-failure
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)

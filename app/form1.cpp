@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessiblefactory.h"
 #include "exercises.h"
 #include "failure.h"
 #include "failurereport.h"
@@ -56,6 +57,7 @@ QPushButton *addButton(QWidget *parent, const char *name, const QString &caption
 Form1::Form1(QWidget *parent)
     : QWidget(parent)
 {
+    installAccessibleFactory();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Valtrena For, While y Do-Loop"));
     QFont windowFont = font();

@@ -2,6 +2,7 @@
 #include "modalanswerer.h"
 #include "outputpane.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,15 @@ ModalAnswerer::Handler answer(const QString &entry)
     };
 }
 
+// The accessible names of `iface` and all below it.
+QStringList accessibleNames(QAccessibleInterface *iface)
+{
+    QStringList names{iface->text(QAccessible::Name)};
+    for (int i = 0; i < iface->childCount(); ++i)
+        names << accessibleNames(iface->child(i));
+    return names;
+}
+
 } // namespace
 
 class TestForm1 : public QObject {
@@ -52,6 +62,8 @@ private slots:
     void controls_data();
     void controls();
     void tabOrderFollowsTheTable();
+    void screenReaderNamesAreTheCaptions();
+    void rendersAtTheScreensPixelRatio();
     void nineLinesFitThePane();
     void primeTestAsksThroughTheDialog();
     void tableStaysInViewAfterZero_data();
@@ -152,6 +164,35 @@ void TestForm1::tabOrderFollowsTheTable()
     QCOMPARE(order, expected);
 }
 
+void TestForm1::screenReaderNamesAreTheCaptions()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_form.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Valtrena For, While y Do-Loop"));
+    const QStringList names = accessibleNames(window);
+    const auto buttons = m_form->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->text(QAccessible::Name), button->text());
+        QVERIFY(names.contains(button->text()));
+    }
+    QVERIFY(names.contains(QStringLiteral("Resultados")));
+}
+
+// Under QT_SCALE_FACTOR=2 the window is drawn with twice the pixels, not
+// blown up from a small picture.
+void TestForm1::rendersAtTheScreensPixelRatio()
+{
+    const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                             ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                             : 1.0;
+    QCOMPARE(m_form->devicePixelRatioF(), scale);
+    const QPixmap picture = m_form->grab();
+    QCOMPARE(picture.devicePixelRatio(), scale);
+    QCOMPARE(picture.size(), QSize(460, 165) * scale);
+}
+
 void TestForm1::nineLinesFitThePane()
 {
     for (int i = 1; i <= 9; ++i)
@@ -175,6 +216,9 @@ void TestForm1::primeTestAsksThroughTheDialog()
                 QStringLiteral("Introduce un número positivo"));
         auto *edit = dialog->findChild<QLineEdit *>();
         QCOMPARE(edit->text(), QString());
+        QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(edit);
+        QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("Introduce un número positivo"));
+        QCOMPARE(entry->relations(QAccessible::Label).size(), 1);
         QCOMPARE(dialog->focusWidget(), edit);
         QVERIFY(buttonWithText(dialog, QStringLiteral("Aceptar")));
         QVERIFY(buttonWithText(dialog, QStringLiteral("Cancelar")));
@@ -247,6 +291,7 @@ void TestForm1::badEntryEndsWithFailureReport()
         QVERIFY(box);
         title = box->windowTitle();
         text = box->text();
+        QVERIFY(accessibleNames(QAccessible::queryAccessibleInterface(box)).contains(text));
         QCOMPARE(box->icon(), QMessageBox::Critical);
         QCOMPARE(box->buttons().size(), 1);
         QTest::mouseClick(buttonWithText(box, QStringLiteral("Aceptar")), Qt::LeftButton);

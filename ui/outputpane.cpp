@@ -1,7 +1,7 @@
 #include "outputpane.h"
 
+#include "accessiblefactory.h"
 #include "conversions.h"
-#include "outputpaneaccessible.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -17,7 +17,7 @@ constexpr int margin = 2; // between the border and the text
 OutputPane::OutputPane(QWidget *parent)
     : QFrame(parent)
 {
-    OutputPaneAccessible::install();
+    installAccessibleFactory();
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setBackgroundRole(QPalette::Base);
     setForegroundRole(QPalette::Text);
@@ -28,6 +28,8 @@ OutputPane::OutputPane(QWidget *parent)
 
 void OutputPane::clear()
 {
+    if (m_lines.isEmpty())
+        return;
     const QString removed = text();
     m_lines.clear();
     update();

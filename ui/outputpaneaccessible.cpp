@@ -4,26 +4,9 @@
 
 namespace valtrena {
 
-namespace {
-
-QAccessibleInterface *createForPane(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("valtrena::OutputPane") && object->isWidgetType())
-        return new OutputPaneAccessible(static_cast<OutputPane *>(object));
-    return nullptr;
-}
-
-} // namespace
-
 OutputPaneAccessible::OutputPaneAccessible(OutputPane *pane)
     : QAccessibleWidget(pane, QAccessible::StaticText)
 {
-}
-
-void OutputPaneAccessible::install()
-{
-    static const bool installed = (QAccessible::installFactory(createForPane), true);
-    Q_UNUSED(installed);
 }
 
 OutputPane *OutputPaneAccessible::pane() const

@@ -11,9 +11,6 @@ class OutputPaneAccessible : public QAccessibleWidget, public QAccessibleTextInt
 public:
     explicit OutputPaneAccessible(OutputPane *pane);
 
-    // Registers the factory once; harmless to call again.
-    static void install();
-
     void *interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text type) const override;
 

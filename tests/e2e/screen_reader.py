@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""Reads the running program through AT-SPI, as a screen reader does.
+
+Checks the window's and buttons' names, answers the prime test's dialog
+through the entry's editable text, and reads the results pane's lines and the
+changes it announced. Prints what a screen reader is told at each step.
+"""
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+WINDOW = "Valtrena For, While y Do-Loop"
+CAPTIONS = ["1: Primo", "2: Cuadrado", "3: Suma pares", "4: Tabla multiplicar",
+            "5: Número dígitos", "Salir"]
+PROMPT = "Introduce un número positivo"
+
+heard = []
+
+
+def on_event(event):
+    source = event.source
+    name = source.get_name() if source else ""
+    if event.type.startswith("object:text-changed"):
+        heard.append(f"{event.type} on {name}: {event.any_data!r}")
+    elif event.type.startswith("object:state-changed:focused") and event.detail1:
+        heard.append(f"focus: {source.get_role_name()} {name!r}")
+    elif event.type.startswith("window:activate"):
+        heard.append(f"window: {name!r}")
+
+
+def pump(seconds, until):
+    """Runs the event loop until `until()` gives a value, for at most `seconds`."""
+    deadline = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        value = until()
+        if value:
+            return value
+        time.sleep(0.02)
+    raise SystemExit(f"timed out after {seconds} s")
+
+
+def descendants(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def find(root, role, name):
+    for node in descendants(root):
+        if node.get_role_name() == role and node.get_name() == name:
+            return node
+    return None
+
+
+def application():
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == "Valtrena":
+            return app
+    return None
+
+
+def pane_text(pane):
+    return Atspi.Text.get_text(pane, 0, Atspi.Text.get_character_count(pane))
+
+
+def main():
+    listener = Atspi.EventListener.new(on_event)
+    for kind in ("object:text-changed", "object:state-changed:focused", "window:activate"):
+        listener.register(kind)
+
+    app = pump(20, application)
+    window = pump(10, lambda: find(app, "frame", WINDOW))
+    for caption in CAPTIONS:
+        if find(window, "push button", caption) is None:
+            raise SystemExit(f"no button named {caption!r}")
+    pane = [n for n in descendants(window) if n.get_name() == "Resultados"]
+    if not pane or "Text" not in pane[0].get_interfaces():
+        raise SystemExit("the results pane exposes no text")
+    pane = pane[0]
+    print("window:", WINDOW, "| buttons:", ", ".join(CAPTIONS), "| pane role:",
+          pane.get_role_name())
+
+    for entry_text, verdict in (("7", "El número 7 es primo"), ("9", "El número 9 no es primo")):
+        Atspi.Action.do_action(find(window, "push button", "1: Primo"), 0)
+        entry = pump(10, lambda: find(app, "text", PROMPT))
+        Atspi.EditableText.set_text_contents(entry, entry_text)
+        dialog = entry.get_parent()
+        while dialog.get_role_name() not in ("dialog", "frame", "window"):
+            dialog = dialog.get_parent()
+        if dialog.get_name() != "Valtrena":
+            raise SystemExit(f"the dialog is named {dialog.get_name()!r}")
+        Atspi.Action.do_action(find(dialog, "push button", "Aceptar"), 0)
+        pump(10, lambda: pane_text(pane) == verdict)
+
+    pump(5, lambda: any(verdict in line for line in heard))
+    print("heard:")
+    for line in heard:
+        print("  " + line)
+    inserted = [line for line in heard if "text-changed:insert on Resultados" in line]
+    removed = [line for line in heard if "text-changed:delete on Resultados" in line]
+    if not inserted or not removed:
+        raise SystemExit("the pane announced no insert or no delete")
+    print("pane reads:", pane_text(pane))
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,42 @@
+# Sourced by the scripts that drive the real program: a private X server
+# (Xvfb) with a window manager, and bounded waits instead of sleeps.
+
+# wait_until SECONDS COMMAND...: polls COMMAND every 50 ms until it succeeds.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "timed out waiting for: $*" >&2
+            return 1
+        fi
+        sleep 0.05
+    done
+}
+
+# start_x_session [DPI]: starts Xvfb on a free display and openbox on it, and
+# exports DISPLAY. stop_x_session ends both.
+start_x_session() {
+    local dpi=${1:-96}
+    local displayfile
+    displayfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi "$dpi" -nolisten tcp 3>"$displayfile" 2>/dev/null &
+    XVFB_PID=$!
+    wait_until 20 test -s "$displayfile"
+    export DISPLAY=":$(cat "$displayfile")"
+    rm -f "$displayfile"
+    openbox --sm-disable >/dev/null 2>&1 &
+    WM_PID=$!
+    # Not "not found": the property is set once the manager runs.
+    wait_until 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+}
+
+stop_x_session() {
+    kill "${WM_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
+    wait "${WM_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
+}
+
+# window_id TITLE: the id of the visible window named exactly TITLE.
+window_id() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 | grep .
+}
