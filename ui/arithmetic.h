@@ -1,18 +1,44 @@
 #pragma once
 
+#include <QtGlobal>
 #include <cstdint>
+#include <limits>
 
 namespace valtrena {
 
 // The program's integer: 16 bits, signed. Every sum and product is checked.
 using Integer = std::int16_t;
 
-// Throw an overflow Failure when the exact result leaves the Integer range.
-Integer checkedAdd(Integer a, Integer b);
-Integer checkedMultiply(Integer a, Integer b);
+// Throws the overflow Failure; out of line, as it happens once a run at most.
+[[noreturn]] void throwOverflow();
 
-// Remainder with the sign of the dividend (-7 mod 2 is -1). divisor must not be 0.
-Integer mod(Integer dividend, Integer divisor);
+// Both operands fit in 16 bits, so their exact sum or product fits in an int.
+inline Integer narrowed(int exact)
+{
+    if (exact < std::numeric_limits<Integer>::min() || exact > std::numeric_limits<Integer>::max())
+        throwOverflow();
+    return static_cast<Integer>(exact);
+}
+
+// Throw an overflow Failure when the exact result leaves the Integer range.
+// Inline: the exercises' loops call them on every pass.
+inline Integer checkedAdd(Integer a, Integer b)
+{
+    return narrowed(int{a} + int{b});
+}
+
+inline Integer checkedMultiply(Integer a, Integer b)
+{
+    return narrowed(int{a} * int{b});
+}
+
+// Remainder with the sign of the dividend (-7 mod 2 is -1). divisor must not
+// be 0. Computed in int, where -32768 % -1 is 0, not a trap.
+inline Integer mod(Integer dividend, Integer divisor)
+{
+    Q_ASSERT(divisor != 0);
+    return static_cast<Integer>(int{dividend} % int{divisor});
+}
 
 // Real product; a result beyond the double range is an overflow Failure.
 double checkedMultiply(double a, double b);

@@ -2,7 +2,6 @@
 
 #include "failure.h"
 
-#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
@@ -12,10 +11,25 @@ namespace {
 
 constexpr int significantDigits = 15;
 
-QRegularExpression numberPattern(const QString &decimalPoint)
+// [sign] digits [separator digits], at least one digit, ASCII digits only.
+bool isPlainNumber(QStringView text, QStringView decimalPoint)
 {
-    const QString point = QRegularExpression::escape(decimalPoint);
-    return QRegularExpression(QStringLiteral("^[+-]?(?:[0-9]+(?:%1[0-9]*)?|%1[0-9]+)$").arg(point));
+    if (text.startsWith(u'+') || text.startsWith(u'-'))
+        text = text.mid(1);
+    bool seenPoint = false;
+    qsizetype digits = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        if (!seenPoint && text.mid(i).startsWith(decimalPoint)) {
+            seenPoint = true;
+            i += decimalPoint.size();
+        } else if (text[i] >= u'0' && text[i] <= u'9') {
+            ++digits;
+            ++i;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0;
 }
 
 } // namespace
@@ -23,13 +37,13 @@ QRegularExpression numberPattern(const QString &decimalPoint)
 double textToReal(const QString &text, const QLocale &locale)
 {
     const QString trimmed = text.trimmed();
-    if (!numberPattern(locale.decimalPoint()).match(trimmed).hasMatch())
+    if (!isPlainNumber(trimmed, locale.decimalPoint()))
         throw Failure::typeMismatch(text);
 
     QString plain = trimmed;
     plain.replace(locale.decimalPoint(), QStringLiteral("."));
     const double value = QLocale::c().toDouble(plain);
-    // The pattern admits only numbers, so a refusal is a range error: too
+    // The check admits only numbers, so a refusal is a range error: too
     // large is an overflow, too small has already been rounded to zero.
     if (std::isinf(value))
         throw Failure::overflow();
