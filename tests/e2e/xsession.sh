@@ -14,9 +14,8 @@ wait_until() {
     done
 }
 
-# start_x_session [DPI]: starts Xvfb on a free display and openbox on it, and
-# exports DISPLAY. stop_x_session ends both.
-start_x_session() {
+# start_x_server [DPI]: starts Xvfb on a free display and exports DISPLAY.
+start_x_server() {
     local dpi=${1:-96}
     local displayfile
     displayfile=$(mktemp)
@@ -25,6 +24,12 @@ start_x_session() {
     wait_until 20 test -s "$displayfile"
     export DISPLAY=":$(cat "$displayfile")"
     rm -f "$displayfile"
+}
+
+# start_x_session [DPI]: an X server with openbox running on it.
+# stop_x_session ends both.
+start_x_session() {
+    start_x_server "$@"
     openbox --sm-disable >/dev/null 2>&1 &
     WM_PID=$!
     # Not "not found": the property is set once the manager runs.

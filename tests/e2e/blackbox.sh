@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The installed program as a user meets it, under Xvfb and a window manager:
+# mouse clicks at the buttons' places, keys typed into the dialogs, the
+# window closed through the window manager, and the exit status of each run.
+# Usage: blackbox.sh BUILD_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xsession.sh"
+
+prefix=$(mktemp -d)
+cmake --install "$1" --prefix "$prefix" >/dev/null
+program="$prefix/bin/valtrena"
+caption="Valtrena For, While y Do-Loop"
+
+start_x_session
+trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_x_session; rm -rf "$prefix"' EXIT
+export QT_QPA_PLATFORM=xcb LANG=es_ES.UTF-8
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts the program and waits for its window; sets APP_PID and WINDOW.
+launch() {
+    "$program" &
+    APP_PID=$!
+    wait_until 20 window_id "$caption" || fail "the window did not map"
+    WINDOW=$(window_id "$caption")
+}
+
+# click X Y: a left click at logical pixel (X, Y) of the window's client area.
+click() {
+    xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
+}
+
+# Waits for the program to end and checks its exit status.
+expect_exit() {
+    wait_until 20 sh -c "! kill -0 $APP_PID" || fail "the program did not end"
+    local status=0
+    wait "$APP_PID" || status=$?
+    [ "$status" -eq "$1" ] || fail "exit status $status, expected $1"
+}
+
+still_running() {
+    kill -0 "$APP_PID" 2>/dev/null
+}
+
+dialog_id() {
+    window_id Valtrena
+}
+
+echo "window maps with its caption and a 460 x 165 client area"
+launch
+geometry=$(xdotool getwindowgeometry "$WINDOW" | sed -n 's/.*Geometry: //p')
+[ "$geometry" = 460x165 ] || fail "client area is $geometry"
+
+echo "1: Primo asks through the dialog; 7 and Return leave it running"
+click 60 36
+wait_until 10 dialog_id || fail "no dialog titled Valtrena"
+xdotool type --delay 10 7
+xdotool key Return
+wait_until 10 sh -c '! xdotool search --onlyvisible --name "^Valtrena\$" | grep -q .' ||
+    fail "the dialog stayed open"
+still_running || fail "the program ended after a good entry"
+
+echo "abc and Return show the failure box; dismissing it ends with status 1"
+click 60 36
+wait_until 10 dialog_id || fail "no dialog the second time"
+prompt=$(dialog_id)
+xdotool type --delay 10 abc
+xdotool key Return
+wait_until 10 sh -c "xdotool search --onlyvisible --name '^Valtrena\$' | grep -vx $prompt | grep -q ." ||
+    fail "no failure box"
+still_running || fail "the program ended before the failure box was dismissed"
+xdotool key Return
+expect_exit 1
+
+echo "Salir ends with status 0"
+launch
+click 184 116
+expect_exit 0
+
+echo "closing the window through the window manager ends with status 0"
+launch
+wmctrl -c "$caption"
+expect_exit 0
+
+echo "all black-box checks passed"
