@@ -10,10 +10,13 @@ WERROR ?= OFF
 BUILD_PACKAGES := cmake ninja-build g++ qt6-base-dev fonts-dejavu-core
 # The real program under a private X server, read through AT-SPI, and the
 # validators for the installed desktop files.
-TEST_PACKAGES := $(BUILD_PACKAGES) xvfb xauth openbox xdotool x11-utils dbus dbus-x11 \
+FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev
+BENCH_PACKAGES := $(BUILD_PACKAGES) xvfb libx11-dev libbenchmark-dev python3
+FUZZ_SECONDS ?= 30
+TEST_PACKAGES := $(BUILD_PACKAGES) xvfb xauth openbox xdotool wmctrl x11-utils dbus dbus-x11 \
 	at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils appstream
 
-.PHONY: all deps deps-test build run test install format clean
+.PHONY: all deps deps-test build run test test-sanitize fuzz bench install format clean
 
 all: build
 
@@ -35,6 +38,27 @@ run: build
 test: deps-test $(BUILD)/build.ninja
 	cmake --build $(BUILD)
 	ctest --test-dir $(BUILD) --output-on-failure
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps-test
+	cmake -S . -B $(BUILD)-sanitize -G Ninja -DVALTRENA_SANITIZE=ON -DVALTRENA_WERROR=$(WERROR)
+	cmake --build $(BUILD)-sanitize
+	ctest --test-dir $(BUILD)-sanitize --output-on-failure
+
+# Each libFuzzer target for FUZZ_SECONDS.
+fuzz:
+	tools/install-deps $(FUZZ_PACKAGES)
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DVALTRENA_FUZZ=ON \
+		-DBUILD_TESTING=OFF -DVALTRENA_WERROR=$(WERROR)
+	cmake --build $(BUILD)-fuzz --target fuzz_text_to_integer fuzz_text_to_real fuzz_real_round_trip
+	tests/fuzz/run.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
+
+bench:
+	tools/install-deps $(BENCH_PACKAGES)
+	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVALTRENA_BENCH=ON \
+		-DBUILD_TESTING=OFF
+	cmake --build $(BUILD)-bench
+	bench/run.sh $(BUILD)-bench
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
