@@ -26,17 +26,22 @@ QPushButton *buttonWithText(QWidget *window, const QString &text)
     return nullptr;
 }
 
-// Types `entry` into the prompt and presses Return; a null entry presses Cancelar.
-ModalAnswerer::Handler answer(const QString &entry)
+// Types `entry` into the prompt, then leaves it by `ending`: "Return",
+// "Escape", "Cancelar" (a click) or "close" (the window closed).
+ModalAnswerer::Handler answer(const QString &entry,
+                              const QString &ending = QStringLiteral("Return"))
 {
-    return [entry](QWidget *dialog) {
-        if (entry.isNull()) {
-            QTest::mouseClick(buttonWithText(dialog, QStringLiteral("Cancelar")), Qt::LeftButton);
-            return;
-        }
+    return [entry, ending](QWidget *dialog) {
         auto *edit = dialog->findChild<QLineEdit *>();
         QTest::keyClicks(edit, entry);
-        QTest::keyClick(edit, Qt::Key_Return);
+        if (ending == QLatin1String("Return"))
+            QTest::keyClick(edit, Qt::Key_Return);
+        else if (ending == QLatin1String("Escape"))
+            QTest::keyClick(edit, Qt::Key_Escape);
+        else if (ending == QLatin1String("Cancelar"))
+            QTest::mouseClick(buttonWithText(dialog, ending), Qt::LeftButton);
+        else
+            dialog->close();
     };
 }
 
@@ -68,6 +73,7 @@ private slots:
     void primeTestAsksThroughTheDialog();
     void tableStaysInViewAfterZero_data();
     void tableStaysInViewAfterZero();
+    void paneKeepsItsContentWhenRestored();
     void badEntryEndsWithFailureReport_data();
     void badEntryEndsWithFailureReport();
     void salirEndsWithStatusZero();
@@ -222,6 +228,12 @@ void TestForm1::primeTestAsksThroughTheDialog()
         QCOMPARE(dialog->focusWidget(), edit);
         QVERIFY(buttonWithText(dialog, QStringLiteral("Aceptar")));
         QVERIFY(buttonWithText(dialog, QStringLiteral("Cancelar")));
+        // Modal: a click on another exercise, sent to the window as a user's
+        // would be, does not reach it (it would open a second prompt here).
+        QWidget *window = dialog->parentWidget();
+        const QPoint squares = window->findChild<QPushButton *>("cmdEj2")->geometry().center();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, squares);
+        QCOMPARE(QApplication::activeModalWidget(), dialog);
         answer(QStringLiteral("7"))(dialog);
     });
     QTest::mouseClick(button("cmdEj1"), Qt::LeftButton);
@@ -262,30 +274,54 @@ void TestForm1::tableStaysInViewAfterZero()
     QVERIFY(pane()->contentsRect().contains(pane()->characterRect(lastLineOffset)));
 }
 
+void TestForm1::paneKeepsItsContentWhenRestored()
+{
+    const QImage empty = pane()->grab().toImage();
+    pane()->printLine(QStringLiteral("El número 7 es primo"));
+    const QImage printed = pane()->grab().toImage();
+    QVERIFY(printed != empty);
+
+    m_form->showMinimized();
+    m_form->hide();
+    m_form->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QCOMPARE(pane()->grab().toImage(), printed);
+}
+
 void TestForm1::badEntryEndsWithFailureReport_data()
 {
     QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("ending");
     QTest::addColumn<QString>("message");
 
+    const QString nothing = QStringLiteral("No se ha escrito ningún número");
     QTest::newRow("letters") << "abc"
+                             << "Return"
                              << "«abc» no es un número";
     QTest::newRow("empty") << ""
-                           << "No se ha escrito ningún número";
-    QTest::newRow("cancel") << QString() << "No se ha escrito ningún número";
+                           << "Return" << nothing;
+    QTest::newRow("cancel") << "7"
+                            << "Cancelar" << nothing;
+    QTest::newRow("escape") << "7"
+                            << "Escape" << nothing;
+    QTest::newRow("dialog closed") << "7"
+                                   << "close" << nothing;
     QTest::newRow("out of range") << "40000"
+                                  << "Return"
                                   << "entre -32768 y 32767";
 }
 
 void TestForm1::badEntryEndsWithFailureReport()
 {
     QFETCH(QString, entry);
+    QFETCH(QString, ending);
     QFETCH(QString, message);
 
     pane()->printLine(QStringLiteral("earlier output"));
     QString title;
     QString text;
     ModalAnswerer answerer;
-    answerer.then(answer(entry));
+    answerer.then(answer(entry, ending));
     answerer.then([&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
