@@ -16,7 +16,7 @@ FUZZ_SECONDS ?= 30
 TEST_PACKAGES := $(BUILD_PACKAGES) xvfb xauth openbox xdotool wmctrl x11-utils dbus dbus-x11 \
 	at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils appstream
 
-.PHONY: all deps deps-test build run test test-sanitize fuzz bench install format clean
+.PHONY: all deps deps-test build run test test-sanitize fuzz bench install format format-check clean
 
 all: build
 
@@ -64,7 +64,12 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 format:
+	tools/install-deps clang-format
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+format-check:
+	tools/install-deps clang-format
+	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
 	rm -rf $(BUILD)
