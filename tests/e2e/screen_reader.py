@@ -2,8 +2,9 @@
 """Reads the running program through AT-SPI, as a screen reader does.
 
 Checks the window's and buttons' names, answers the prime test's dialog
-through the entry's editable text, and reads the results pane's lines and the
-changes it announced. Prints what a screen reader is told at each step.
+through the entry's editable text, reads the results pane's lines and the
+changes it announced, then enters abc and reads the failure box before
+dismissing it. Prints what a screen reader is told at each step.
 """
 import sys
 import time
@@ -71,6 +72,13 @@ def application():
     return None
 
 
+def entry_dialog(entry):
+    dialog = entry.get_parent()
+    while dialog.get_role_name() not in ("dialog", "frame", "window"):
+        dialog = dialog.get_parent()
+    return dialog
+
+
 def pane_text(pane):
     return Atspi.Text.get_text(pane, 0, Atspi.Text.get_character_count(pane))
 
@@ -96,13 +104,25 @@ def main():
         Atspi.Action.do_action(find(window, "push button", "1: Primo"), 0)
         entry = pump(10, lambda: find(app, "text", PROMPT))
         Atspi.EditableText.set_text_contents(entry, entry_text)
-        dialog = entry.get_parent()
-        while dialog.get_role_name() not in ("dialog", "frame", "window"):
-            dialog = dialog.get_parent()
+        dialog = entry_dialog(entry)
         if dialog.get_name() != "Valtrena":
             raise SystemExit(f"the dialog is named {dialog.get_name()!r}")
         Atspi.Action.do_action(find(dialog, "push button", "Aceptar"), 0)
         pump(10, lambda: pane_text(pane) == verdict)
+
+    print("pane reads:", pane_text(pane))
+
+    # A bad entry: the failure box must read out its message.
+    Atspi.Action.do_action(find(window, "push button", "1: Primo"), 0)
+    entry = pump(10, lambda: find(app, "text", PROMPT))
+    Atspi.EditableText.set_text_contents(entry, "abc")
+    Atspi.Action.do_action(find(entry_dialog(entry), "push button", "Aceptar"), 0)
+    alert = pump(10, lambda: next((n for n in descendants(app) if n.get_role_name() == "alert"), None))
+    message = [n.get_name() for n in descendants(alert) if "no es un número" in (n.get_name() or "")]
+    if alert.get_name() != "Valtrena" or not message:
+        raise SystemExit(f"the failure box reads {alert.get_name()!r}: {message!r}")
+    heard.append(f"alert {alert.get_name()!r}: {message[0]!r}")
+    Atspi.Action.do_action(find(alert, "push button", "Aceptar"), 0)
 
     pump(5, lambda: any(verdict in line for line in heard))
     print("heard:")
@@ -112,7 +132,6 @@ def main():
     removed = [line for line in heard if "text-changed:delete on Resultados" in line]
     if not inserted or not removed:
         raise SystemExit("the pane announced no insert or no delete")
-    print("pane reads:", pane_text(pane))
 
 
 if __name__ == "__main__":
