@@ -86,4 +86,14 @@ launch
 wmctrl -c "$caption"
 expect_exit 0
 
+echo "at scale 2 on a 192 dpi screen the window doubles and Salir still works"
+stop_x_session
+start_x_session 192
+export QT_SCALE_FACTOR=2
+launch
+geometry=$(xdotool getwindowgeometry "$WINDOW" | sed -n 's/.*Geometry: //p')
+[ "$geometry" = 920x330 ] || fail "client area at scale 2 is $geometry"
+click 368 232
+expect_exit 0
+
 echo "all black-box checks passed"
