@@ -74,6 +74,7 @@ private slots:
     void tableStaysInViewAfterZero_data();
     void tableStaysInViewAfterZero();
     void paneKeepsItsContentWhenRestored();
+    void paneShowsWhenItHasTheFocus();
     void badEntryEndsWithFailureReport_data();
     void badEntryEndsWithFailureReport();
     void salirEndsWithStatusZero();
@@ -286,6 +287,17 @@ void TestForm1::paneKeepsItsContentWhenRestored()
     m_form->showNormal();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QCOMPARE(pane()->grab().toImage(), printed);
+}
+
+void TestForm1::paneShowsWhenItHasTheFocus()
+{
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    button("cmdEj5")->setFocus();
+    const QImage unfocused = pane()->grab().toImage();
+    QTest::keyClick(button("cmdEj5"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), pane());
+    QVERIFY(pane()->grab().toImage() != unfocused);
 }
 
 void TestForm1::badEntryEndsWithFailureReport_data()

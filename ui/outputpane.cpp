@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 
 namespace valtrena {
 
@@ -80,6 +81,13 @@ void OutputPane::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setClipRect(contentsRect());
+    // The pane takes the Tab focus, so keyboard users must see when it has it.
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = contentsRect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
     for (int i = firstVisibleLine(); i < m_lines.size(); ++i)
         painter.drawText(lineRect(i), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                          m_lines[i]);
