@@ -66,10 +66,10 @@ Form1::Form1(QWidget *parent)
     setFixedSize(clientSize.toPixels().size());
 
     // Created in tab order: the five exercises, the pane, then "Salir".
-    for (const ExerciseButton &spec : exerciseButtons) {
+    for (const ExerciseButton &row : exerciseButtons) {
         QPushButton *button =
-            addButton(this, spec.name, QString::fromUtf8(spec.caption), spec.geometry);
-        connect(button, &QPushButton::clicked, this, [this, &spec] { run(spec.exercise); });
+            addButton(this, row.name, QString::fromUtf8(row.caption), row.geometry);
+        connect(button, &QPushButton::clicked, this, [this, &row] { run(row.exercise); });
     }
     m_pctRes = new OutputPane(this);
     m_pctRes->setObjectName(QStringLiteral("pctRes"));
