@@ -34,13 +34,19 @@ def on_event(event):
 
 
 def pump(seconds, until):
-    """Runs the event loop until `until()` gives a value, for at most `seconds`."""
+    """Runs the event loop until `until()` gives a value, for at most `seconds`.
+
+    A window closing while the tree is walked makes its objects vanish
+    mid-walk; that is retried, not an error."""
     deadline = time.monotonic() + seconds
     context = GLib.MainContext.default()
     while time.monotonic() < deadline:
         while context.pending():
             context.iteration(False)
-        value = until()
+        try:
+            value = until()
+        except GLib.GError:
+            value = None
         if value:
             return value
         time.sleep(0.02)
