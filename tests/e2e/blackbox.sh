@@ -46,10 +46,6 @@ still_running() {
     kill -0 "$APP_PID" 2>/dev/null
 }
 
-dialog_id() {
-    window_id Valtrena
-}
-
 echo "window maps with its caption and a 460 x 165 client area"
 launch
 geometry=$(xdotool getwindowgeometry "$WINDOW" | sed -n 's/.*Geometry: //p')
@@ -57,7 +53,7 @@ geometry=$(xdotool getwindowgeometry "$WINDOW" | sed -n 's/.*Geometry: //p')
 
 echo "1: Primo asks through the dialog; 7 and Return leave it running"
 click 60 36
-wait_until 10 dialog_id || fail "no dialog titled Valtrena"
+wait_for_active Valtrena >/dev/null || fail "no dialog titled Valtrena"
 xdotool type --delay 10 7
 xdotool key Return
 wait_until 10 sh -c '! xdotool search --onlyvisible --name "^Valtrena\$" | grep -q .' ||
@@ -66,13 +62,13 @@ still_running || fail "the program ended after a good entry"
 
 echo "abc and Return show the failure box; dismissing it ends with status 1"
 click 60 36
-wait_until 10 dialog_id || fail "no dialog the second time"
-prompt=$(dialog_id)
+prompt=$(wait_for_active Valtrena) || fail "no dialog the second time"
 xdotool type --delay 10 abc
 xdotool key Return
 wait_until 10 sh -c "xdotool search --onlyvisible --name '^Valtrena\$' | grep -vx $prompt | grep -q ." ||
     fail "no failure box"
 still_running || fail "the program ended before the failure box was dismissed"
+wait_for_active Valtrena >/dev/null || fail "the failure box has no focus"
 xdotool key Return
 expect_exit 1
 

@@ -45,3 +45,10 @@ stop_x_session() {
 window_id() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 | grep .
 }
+
+# wait_for_active TITLE: waits until the window named exactly TITLE has the
+# keyboard focus, so that typed keys reach it; prints its id.
+wait_for_active() {
+    wait_until 10 sh -c "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = \"\$(xdotool search --onlyvisible --name '^$1\$' | head -n1)\" ]" &&
+        xdotool getactivewindow
+}
