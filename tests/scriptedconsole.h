@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console.h"
-#include "failure.h"
+#include "failureof.h"
 
 #include <QStringList>
 #include <stdexcept>
@@ -33,13 +33,7 @@ public:
     // Runs `exercise`; gives "" when it ends normally, else the failure kind.
     QString run(void (*exercise)(valtrena::Console &))
     {
-        try {
-            exercise(*this);
-        } catch (const valtrena::Failure &failure) {
-            return failure.kind() == valtrena::Failure::Kind::Overflow ? QStringLiteral("overflow")
-                                                                       : QStringLiteral("mismatch");
-        }
-        return {};
+        return failureOf([&] { exercise(*this); });
     }
 
     const QStringList &pane() const { return m_pane; }

@@ -83,6 +83,14 @@ private slots:
 private:
     QPushButton *button(const char *name) const { return m_form->findChild<QPushButton *>(name); }
     OutputPane *pane() const { return m_form->findChild<OutputPane *>("pctRes"); }
+    // Whether the pane draws the start of its first and of its last line
+    // inside its frame.
+    bool firstAndLastLineInView() const
+    {
+        const int lastLine = int(pane()->text().lastIndexOf(QLatin1Char('\n'))) + 1;
+        return pane()->contentsRect().contains(pane()->characterRect(0)) &&
+               pane()->contentsRect().contains(pane()->characterRect(lastLine));
+    }
 
     std::unique_ptr<Form1> m_form;
 };
@@ -204,11 +212,7 @@ void TestForm1::nineLinesFitThePane()
 {
     for (int i = 1; i <= 9; ++i)
         pane()->printLine(QStringLiteral("2,5 x %1 = %2").arg(i).arg(i * 25));
-    const QString text = pane()->text();
-    const int lastLine = int(text.lastIndexOf(QLatin1Char('\n'))) + 1;
-    QVERIFY(pane()->contentsRect().contains(pane()->characterRect(0)));
-    QVERIFY2(pane()->contentsRect().contains(pane()->characterRect(lastLine)),
-             "line nine is cut off");
+    QVERIFY2(firstAndLastLineInView(), "line nine is cut off");
 }
 
 void TestForm1::primeTestAsksThroughTheDialog()
@@ -270,9 +274,7 @@ void TestForm1::tableStaysInViewAfterZero()
     const QStringList lines = pane()->text().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 9);
     QCOMPARE(lines.last(), lastLine);
-    const int lastLineOffset = int(pane()->text().size() - lastLine.size());
-    QVERIFY(pane()->contentsRect().contains(pane()->characterRect(0)));
-    QVERIFY(pane()->contentsRect().contains(pane()->characterRect(lastLineOffset)));
+    QVERIFY(firstAndLastLineInView());
 }
 
 void TestForm1::paneKeepsItsContentWhenRestored()

@@ -1,9 +1,9 @@
 #include "arithmetic.h"
 #include "conversions.h"
 #include "failure.h"
+#include "failureof.h"
 
 #include <QtTest>
-#include <functional>
 #include <limits>
 
 using namespace valtrena;
@@ -12,18 +12,6 @@ namespace {
 
 const QLocale spanish(QLocale::Spanish, QLocale::Spain);
 const QLocale english(QLocale::English, QLocale::UnitedStates);
-
-// "" when `action` succeeds, else the failure kind it raised.
-QString failureOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const Failure &failure) {
-        return failure.kind() == Failure::Kind::Overflow ? QStringLiteral("overflow")
-                                                         : QStringLiteral("mismatch");
-    }
-    return {};
-}
 
 QString hugeNumber()
 {

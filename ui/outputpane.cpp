@@ -115,9 +115,11 @@ int OutputPane::offsetAt(const QPoint &point) const
     int start = 0;
     for (int i = 0; i < m_lines.size(); ++i) {
         const QString &line = m_lines[i];
-        if (lineRect(i).contains(point)) {
+        const QRect rect = lineRect(i);
+        if (rect.contains(point)) {
             for (int column = 0; column < line.size(); ++column) {
-                if (characterRect(start + column).contains(point))
+                if (point.x() <
+                    rect.left() + fontMetrics().horizontalAdvance(line.left(column + 1)))
                     return start + column;
             }
             return -1;

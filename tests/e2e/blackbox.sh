@@ -34,14 +34,6 @@ click() {
     xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
 }
 
-# Waits for the program to end and checks its exit status.
-expect_exit() {
-    wait_until 20 sh -c "! kill -0 $APP_PID" || fail "the program did not end"
-    local status=0
-    wait "$APP_PID" || status=$?
-    [ "$status" -eq "$1" ] || fail "exit status $status, expected $1"
-}
-
 still_running() {
     kill -0 "$APP_PID" 2>/dev/null
 }
@@ -70,17 +62,17 @@ wait_until 10 sh -c "xdotool search --onlyvisible --name '^Valtrena\$' | grep -v
 still_running || fail "the program ended before the failure box was dismissed"
 wait_for_active Valtrena >/dev/null || fail "the failure box has no focus"
 xdotool key Return
-expect_exit 1
+expect_exit "$APP_PID" 1 || fail "the program did not end with 1"
 
 echo "Salir ends with status 0"
 launch
 click 184 116
-expect_exit 0
+expect_exit "$APP_PID" 0 || fail "the program did not end with 0"
 
 echo "closing the window through the window manager ends with status 0"
 launch
 wmctrl -c "$caption"
-expect_exit 0
+expect_exit "$APP_PID" 0 || fail "the program did not end with 0"
 
 echo "at scale 2 on a 192 dpi screen the window doubles and Salir still works"
 stop_x_session
@@ -90,6 +82,6 @@ launch
 geometry=$(xdotool getwindowgeometry "$WINDOW" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = 920x330 ] || fail "client area at scale 2 is $geometry"
 click 368 232
-expect_exit 0
+expect_exit "$APP_PID" 0 || fail "the program did not end with 0"
 
 echo "all black-box checks passed"

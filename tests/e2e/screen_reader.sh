@@ -15,10 +15,7 @@ run() {
     # Debian's Python, which has the AT-SPI bindings.
     /usr/bin/python3 "$here/screen_reader.py"
     # The script ends by dismissing a failure box: the program ends with 1.
-    wait_until 20 sh -c "! kill -0 $APP_PID"
-    local status=0
-    wait "$APP_PID" || status=$?
-    [ "$status" -eq 1 ] || { echo "exit status $status, expected 1" >&2; exit 1; }
+    expect_exit "$APP_PID" 1
 }
 
 # A private session bus; the accessibility bus is started from it on demand.

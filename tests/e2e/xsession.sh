@@ -52,3 +52,12 @@ wait_for_active() {
     wait_until 10 sh -c "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = \"\$(xdotool search --onlyvisible --name '^$1\$' | head -n1)\" ]" &&
         xdotool getactivewindow
 }
+
+# expect_exit PID STATUS: waits (bounded) for the program, a child of this
+# shell, to end, and checks its exit status.
+expect_exit() {
+    wait_until 20 sh -c "! kill -0 $1" || return 1
+    local status=0
+    wait "$1" || status=$?
+    [ "$status" -eq "$2" ] || { echo "exit status $status, expected $2" >&2; return 1; }
+}
