@@ -31,6 +31,7 @@ private slots:
     void mismatchKeepsTheEntry();
     void realToText_data();
     void realToText();
+    void writtenNumbersReadBackInEveryLocale();
     void integerToText_data();
     void integerToText();
     void integerArithmetic_data();
@@ -71,7 +72,17 @@ void TestNumbers::textToInteger_data()
     QTest::newRow("letters") << spanish << "abc" << 0 << "mismatch";
     QTest::newRow("trailing letter") << spanish << "12a" << 0 << "mismatch";
     QTest::newRow("inner blank") << spanish << "1 2" << 0 << "mismatch";
-    QTest::newRow("exponent") << spanish << "1e3" << 0 << "mismatch";
+    QTest::newRow("exponent") << spanish << "1E3" << 1000 << "";
+    QTest::newRow("small e, signed exponent") << spanish << "25e-1" << 2 << "";
+    QTest::newRow("exponent beyond double") << spanish << "1E400" << 0 << "overflow";
+    QTest::newRow("exponent below double") << spanish << "-1E-400" << 0 << "";
+    QTest::newRow("exponent without digits") << spanish << "1E" << 0 << "mismatch";
+    QTest::newRow("exponent alone") << spanish << "E5" << 0 << "mismatch";
+    QTest::newRow("fraction in exponent") << spanish << "1E2,5" << 0 << "mismatch";
+    // A double would read both as ties and round them the wrong way.
+    QTest::newRow("just above a half") << spanish << "2,50000000000000000001" << 3 << "";
+    QTest::newRow("just below the largest half")
+        << spanish << "32767,4999999999999999999" << 32767 << "";
     QTest::newRow("hexadecimal") << spanish << "0x10" << 0 << "mismatch";
     QTest::newRow("two signs") << spanish << "--1" << 0 << "mismatch";
     QTest::newRow("sign alone") << spanish << "-" << 0 << "mismatch";
@@ -113,7 +124,12 @@ void TestNumbers::textToReal_data()
                                   << "";
     QTest::newRow("empty") << spanish << "" << 0.0 << "mismatch";
     QTest::newRow("letters") << spanish << "abc" << 0.0 << "mismatch";
-    QTest::newRow("exponent") << english << "2.5e3" << 0.0 << "mismatch";
+    QTest::newRow("exponent") << english << "2.5e3" << 2500.0 << "";
+    QTest::newRow("as written") << spanish << "-1,5E+300" << -1.5e300 << "";
+    QTest::newRow("exponent beyond double") << spanish << "1E309" << 0.0 << "overflow";
+    QTest::newRow("huge exponent") << spanish << "1E99999999999999999999" << 0.0 << "overflow";
+    QTest::newRow("exponent sign alone") << spanish << "1E-" << 0.0 << "mismatch";
+    QTest::newRow("unicode minus") << spanish << "\u22122,5" << 0.0 << "mismatch";
     QTest::newRow("nan") << english << "nan" << 0.0 << "mismatch";
     QTest::newRow("infinity") << english << "-infinity" << 0.0 << "mismatch";
     QTest::newRow("two separators") << spanish << "1,2,3" << 0.0 << "mismatch";
@@ -157,6 +173,12 @@ void TestNumbers::realToText_data()
     QTest::newRow("rounding hidden") << spanish << 0.1 * 3 << "0,3";
     QTest::newRow("fifteen digits") << spanish << 123456789012345.0 << "123456789012345";
     QTest::newRow("negative zero") << spanish << -0.0 << "0";
+    QTest::newRow("large") << spanish << 1e308 << "1E+308";
+    QTest::newRow("small") << spanish << -2.5e-5 << "-2,5E-05";
+    // Only the separator comes from the locale: no U+2212 minus, no native digits.
+    QTest::newRow("basque minus") << QLocale(QLocale::Basque, QLocale::Spain) << -2.5 << "-2,5";
+    QTest::newRow("arabic digits") << QLocale(QLocale::Arabic, QLocale::Egypt) << -2.5
+                                   << QString("-2") + QLocale(QLocale::Arabic).decimalPoint() + "5";
 }
 
 void TestNumbers::realToText()
@@ -166,6 +188,32 @@ void TestNumbers::realToText()
     QFETCH(QString, text);
 
     QCOMPARE(valtrena::realToText(value, locale), text);
+}
+
+void TestNumbers::writtenNumbersReadBackInEveryLocale()
+{
+    const double values[] = {
+        -2.5,   0.1 * 3, 1234567.125, 32767, -1e308,
+        2.5e-5, 5e-324,  1e15,        -0.0,  std::numeric_limits<double>::max()};
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    QVERIFY(locales.size() > 100);
+    for (const QLocale &locale : locales) {
+        const QString separator = locale.decimalPoint();
+        for (const double value : values) {
+            const QString text = valtrena::realToText(value, locale);
+            const QString where = locale.name() + QStringLiteral(": ") + text;
+            QString rest = text;
+            rest.remove(separator);
+            for (const QChar c : std::as_const(rest))
+                QVERIFY2((c >= u'0' && c <= u'9') || c == u'-' || c == u'+' || c == u'E',
+                         qPrintable(where));
+            double back = 0;
+            QCOMPARE(failureOf([&] { back = valtrena::textToReal(text, locale); }), QString());
+            QVERIFY2(std::abs(back - value) <= std::abs(value) * 1e-14, qPrintable(where));
+            QCOMPARE(valtrena::realToText(back, locale), text);
+        }
+    }
 }
 
 void TestNumbers::integerToText_data()

@@ -1,21 +1,26 @@
 #include "arithmetic.h"
 
+#include "conversions.h"
 #include "failure.h"
 
 #include <cmath>
 
 namespace valtrena {
 
-void throwOverflow()
+void throwIntegerOverflow(Integer a, char16_t operation, Integer b, int exact)
 {
-    throw Failure::overflow();
+    throw Failure::resultOverflow(QStringLiteral("%1 %2 %3 = %4")
+                                      .arg(integerToText(a), QChar(operation), integerToText(b))
+                                      .arg(exact),
+                                  Failure::Type::Integer);
 }
 
 double checkedMultiply(double a, double b)
 {
     const double product = a * b;
     if (!std::isfinite(product))
-        throwOverflow();
+        throw Failure::resultOverflow(realToText(a) + QStringLiteral(" × ") + realToText(b),
+                                      Failure::Type::Real);
     return product;
 }
 

@@ -9,14 +9,15 @@ namespace valtrena {
 // The program's integer: 16 bits, signed. Every sum and product is checked.
 using Integer = std::int16_t;
 
-// Throws the overflow Failure; out of line, as it happens once a run at most.
-[[noreturn]] void throwOverflow();
+// Throws the overflow Failure for `a operation b = exact`; out of line, as it
+// happens once a run at most.
+[[noreturn]] void throwIntegerOverflow(Integer a, char16_t operation, Integer b, int exact);
 
 // Both operands fit in 16 bits, so their exact sum or product fits in an int.
-inline Integer narrowed(int exact)
+inline Integer checkedResult(Integer a, char16_t operation, Integer b, int exact)
 {
     if (exact < std::numeric_limits<Integer>::min() || exact > std::numeric_limits<Integer>::max())
-        throwOverflow();
+        throwIntegerOverflow(a, operation, b, exact);
     return static_cast<Integer>(exact);
 }
 
@@ -24,12 +25,12 @@ inline Integer narrowed(int exact)
 // Inline: the exercises' loops call them on every pass.
 inline Integer checkedAdd(Integer a, Integer b)
 {
-    return narrowed(int{a} + int{b});
+    return checkedResult(a, u'+', b, int{a} + int{b});
 }
 
 inline Integer checkedMultiply(Integer a, Integer b)
 {
-    return narrowed(int{a} * int{b});
+    return checkedResult(a, u'×', b, int{a} * int{b});
 }
 
 // Remainder with the sign of the dividend (-7 mod 2 is -1). divisor must not

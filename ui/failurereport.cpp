@@ -1,12 +1,18 @@
 #include "failurereport.h"
 
+#include "conversions.h"
 #include "failure.h"
 
 #include <QMessageBox>
+#include <QTextBoundaryFinder>
+#include <limits>
 
 namespace valtrena {
 
 namespace {
+
+// Longer entries are quoted by their start, so the box stays on screen.
+constexpr int quotedLength = 40;
 
 QString decimalSeparatorName(const QLocale &locale)
 {
@@ -18,19 +24,52 @@ QString decimalSeparatorName(const QLocale &locale)
     return QStringLiteral("«%1»").arg(point);
 }
 
+// The entry in «», on one line, cut after `quotedLength` characters.
+QString quoted(const QString &entry)
+{
+    QString line = entry;
+    for (QChar &c : line) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+            c.category() == QChar::Separator_Paragraph)
+            c = u' ';
+    }
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, line);
+    for (int count = 0; count < quotedLength && characters.toNextBoundary() >= 0;)
+        ++count;
+    if (characters.position() >= 0 && characters.position() < line.size())
+        line = line.left(characters.position()) + QStringLiteral("…");
+    return QStringLiteral("«%1»").arg(line);
+}
+
 QString typeMismatchMessage(const QString &entry, const QLocale &locale)
 {
     const QString what = entry.isEmpty() ? QStringLiteral("No se ha escrito ningún número.")
-                                         : QStringLiteral("«%1» no es un número.").arg(entry);
+                                         : QStringLiteral("%1 no es un número.").arg(quoted(entry));
     return QStringLiteral("Error: tipos no coincidentes.\n\n%1\nEscribe solo cifras, con un signo "
                           "menos delante si es negativo; el separador decimal es %2.")
         .arg(what, decimalSeparatorName(locale));
 }
 
-QString overflowMessage()
+QString rangeOf(Failure::Type type, const QLocale &locale)
 {
-    return QStringLiteral("Error: desbordamiento.\n\nEl número no cabe en el tipo de dato. Los "
-                          "números enteros deben estar entre -32768 y 32767.");
+    if (type == Failure::Type::Integer)
+        return QStringLiteral("-32768 a 32767");
+    const QString largest = realToText(std::numeric_limits<double>::max(), locale);
+    return QStringLiteral("-%1 a %1").arg(largest);
+}
+
+QString overflowMessage(const Failure &failure, const QLocale &locale)
+{
+    const bool integer = failure.type() == Failure::Type::Integer;
+    const QString type = integer ? QStringLiteral("un entero") : QStringLiteral("un número real");
+    const QString range = rangeOf(failure.type(), locale);
+    const QString what =
+        failure.operation().isEmpty()
+            ? QStringLiteral("%1 no cabe en %2: los %3 van de %4.")
+                  .arg(quoted(failure.entry()), type,
+                       integer ? QStringLiteral("enteros") : QStringLiteral("reales"), range)
+            : QStringLiteral("%1 no cabe en %2 (de %3).").arg(failure.operation(), type, range);
+    return QStringLiteral("Error: desbordamiento.\n\n") + what;
 }
 
 } // namespace
@@ -41,7 +80,7 @@ QString failureMessage(const Failure &failure, const QLocale &locale)
     case Failure::Kind::TypeMismatch:
         return typeMismatchMessage(failure.entry(), locale);
     case Failure::Kind::Overflow:
-        return overflowMessage();
+        return overflowMessage(failure, locale);
     }
     Q_UNREACHABLE();
 }

@@ -1,5 +1,5 @@
-// Any double written as text without exponent reads back with its first 15
-// significant digits; only very large or very small values get an exponent.
+// Any finite double written as text reads back to its first 15 significant
+// digits; only very large or very small values get an exponent.
 #include "properties.h"
 
 #include <cstring>
@@ -16,13 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
 
     const QLocale locale = localeFor(data, size);
-    const QString text = realToText(value, locale);
-    const bool exponent = text.contains(locale.exponential(), Qt::CaseInsensitive);
-    FUZZ_REQUIRE(!exponent || !isOrdinaryMagnitude(value));
-    if (!exponent) {
-        const auto back = outcomeOf([&] { return textToReal(text, locale); });
-        FUZZ_REQUIRE(std::holds_alternative<double>(back));
-        FUZZ_REQUIRE(sameTo15Digits(value, std::get<double>(back)));
-    }
+    FUZZ_REQUIRE(!realToText(value, locale).contains(u'E') || !isOrdinaryMagnitude(value));
+    requireReadsBack(value, locale);
     return 0;
 }

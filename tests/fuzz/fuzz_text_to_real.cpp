@@ -1,6 +1,6 @@
-// Any text gives a finite real or exactly one failure kind; accepted text holds
-// only blanks, a sign, digits and the separator; an ordinary value written
-// back as text reads back to the same 15 significant digits.
+// Any text gives a finite real or exactly one failure kind; accepted text
+// holds only blanks, signs, ASCII digits, the exponent mark and the
+// separator; the value read is written back as text that reads back.
 #include "properties.h"
 
 using namespace valtrena;
@@ -18,9 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const double value = std::get<double>(real);
     FUZZ_REQUIRE(std::isfinite(value));
-    for (const QChar c : text.trimmed())
-        FUZZ_REQUIRE(c.isDigit() || c == u'+' || c == u'-' || locale.decimalPoint() == c);
-    if (isOrdinaryMagnitude(value))
-        FUZZ_REQUIRE(sameTo15Digits(value, textToReal(realToText(value, locale), locale)));
+    const QString accepted = text.trimmed().remove(locale.decimalPoint());
+    for (const QChar c : accepted)
+        FUZZ_REQUIRE((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'E' || c == u'e');
+    requireReadsBack(value, locale);
     return 0;
 }

@@ -1,0 +1,123 @@
+#include "exercises.h"
+#include "failure.h"
+#include "failurereport.h"
+#include "modalanswerer.h"
+#include "scriptedconsole.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QScreen>
+#include <QtTest>
+
+using namespace valtrena;
+
+namespace {
+
+const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+
+using Exercise = void (*)(Console &);
+
+// The failure that `exercise` raises when fed `entries`.
+Failure failureOf(Exercise exercise, const QStringList &entries)
+{
+    ScriptedConsole console(entries);
+    try {
+        exercise(console);
+    } catch (const Failure &failure) {
+        return failure;
+    }
+    throw std::logic_error("the exercise did not fail");
+}
+
+QString pastedParagraph()
+{
+    QStringList words;
+    for (int i = 0; i < 3000; ++i)
+        words << QStringLiteral("palabra%1").arg(i);
+    return words.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Exercise)
+
+class TestFailureReport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(spanish); }
+    void messages_data();
+    void messages();
+    void boxFitsTheScreen();
+};
+
+void TestFailureReport::messages_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("message");
+
+    const QString overflow = QStringLiteral("Error: desbordamiento.\n\n");
+    const QString largestReal = QStringLiteral("1,79769313486231E+308");
+    QTest::newRow("entry too large")
+        << Exercise(primeTest) << QStringList{"40000"}
+        << overflow + "«40000» no cabe en un entero: los enteros van de -32768 a 32767.";
+    QTest::newRow("square too large")
+        << Exercise(squaresUntilZero) << QStringList{"181", "182"}
+        << overflow + "182 × 182 = 33124 no cabe en un entero (de -32768 a 32767).";
+    QTest::newRow("sum too large")
+        << Exercise(sumOfEvens) << QStringList{"20000", "20000"}
+        << overflow + "20000 + 20000 = 40000 no cabe en un entero (de -32768 a 32767).";
+    QTest::newRow("real product too large")
+        << Exercise(multiplicationTable) << QStringList{"-1E+308"}
+        << overflow + "-1E+308 × 2 no cabe en un número real (de -" + largestReal + " a " +
+               largestReal + ").";
+    QTest::newRow("real entry too large")
+        << Exercise(digitCount) << QStringList{"1E400"}
+        << overflow + "«1E400» no cabe en un número real: los reales van de -" + largestReal +
+               " a " + largestReal + ".";
+    const QString mismatchAdvice = QStringLiteral(
+        "\nEscribe solo cifras, con un signo menos delante si es negativo; el separador decimal "
+        "es la coma (por ejemplo 2,5).");
+    QTest::newRow("long entry") << Exercise(primeTest) << QStringList{pastedParagraph()}
+                                << "Error: tipos no coincidentes.\n\n«palabra0 palabra1 palabra2 "
+                                   "palabra3 pala…» no es un número." +
+                                       mismatchAdvice;
+    QTest::newRow("pasted lines") << Exercise(primeTest) << QStringList{"12\n34\r\n"}
+                                  << "Error: tipos no coincidentes.\n\n«12 34  » no es un número." +
+                                         mismatchAdvice;
+    QTest::newRow("nothing typed")
+        << Exercise(digitCount) << QStringList{""}
+        << "Error: tipos no coincidentes.\n\nNo se ha escrito ningún número." + mismatchAdvice;
+}
+
+void TestFailureReport::messages()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, message);
+
+    QCOMPARE(failureMessage(failureOf(exercise, entries), spanish), message);
+}
+
+// Whatever was pasted, the box and its button stay on the screen (CTest runs
+// this on an 800 x 600 and on a 1280 x 1024 one).
+void TestFailureReport::boxFitsTheScreen()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ModalAnswerer answerer;
+    answerer.then([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        QVERIFY2(screen.contains(box->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 x %2").arg(box->width()).arg(box->height())));
+        QAbstractButton *button = box->buttons().constFirst();
+        QVERIFY(screen.contains(QRect(button->mapToGlobal(QPoint()), button->size())));
+        button->click();
+    });
+    reportFailure(nullptr, failureOf(primeTest, {pastedParagraph()}));
+    QVERIFY(answerer.done());
+}
+
+QTEST_MAIN(TestFailureReport)
+#include "tst_failurereport.moc"
