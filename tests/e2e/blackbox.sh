@@ -52,6 +52,18 @@ wait_until 10 sh -c '! xdotool search --onlyvisible --name "^Valtrena\$" | grep 
     fail "the dialog stayed open"
 still_running || fail "the program ended after a good entry"
 
+echo "minimised and restored, the window shows the same result"
+xdotool mousemove 0 0
+picture() { xwd -silent -id "$WINDOW" | md5sum; }
+settled() { [ "$(picture)" = "$(sleep 0.2 && picture)" ]; }
+same_as_before() { [ "$(picture)" = "$before" ]; }
+wait_until 5 settled
+before=$(picture)
+xdotool windowminimize --sync "$WINDOW"
+wmctrl -ia "$WINDOW"
+wait_until 10 same_as_before ||
+    fail "the restored window differs from the one minimised"
+
 echo "abc and Return show the failure box; dismissing it ends with status 1"
 click 60 36
 prompt=$(wait_for_active Valtrena) || fail "no dialog the second time"

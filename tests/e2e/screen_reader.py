@@ -64,7 +64,7 @@ def descendants(node):
 
 def find(root, role, name):
     for node in descendants(root):
-        if node.get_role_name() == role and node.get_name() == name:
+        if node.get_role() == role and node.get_name() == name:
             return node
     return None
 
@@ -80,7 +80,7 @@ def application():
 
 def entry_dialog(entry):
     dialog = entry.get_parent()
-    while dialog.get_role_name() not in ("dialog", "frame", "window"):
+    while dialog.get_role() not in (Atspi.Role.DIALOG, Atspi.Role.FRAME, Atspi.Role.WINDOW):
         dialog = dialog.get_parent()
     return dialog
 
@@ -95,9 +95,9 @@ def main():
         listener.register(kind)
 
     app = pump(20, application)
-    window = pump(10, lambda: find(app, "frame", WINDOW))
+    window = pump(10, lambda: find(app, Atspi.Role.FRAME, WINDOW))
     for caption in CAPTIONS:
-        if find(window, "push button", caption) is None:
+        if find(window, Atspi.Role.PUSH_BUTTON, caption) is None:
             raise SystemExit(f"no button named {caption!r}")
     pane = [n for n in descendants(window) if n.get_name() == "Resultados"]
     if not pane or "Text" not in pane[0].get_interfaces():
@@ -107,28 +107,28 @@ def main():
           pane.get_role_name())
 
     for entry_text, verdict in (("7", "El número 7 es primo"), ("9", "El número 9 no es primo")):
-        Atspi.Action.do_action(find(window, "push button", "1: Primo"), 0)
-        entry = pump(10, lambda: find(app, "text", PROMPT))
+        Atspi.Action.do_action(find(window, Atspi.Role.PUSH_BUTTON, "1: Primo"), 0)
+        entry = pump(10, lambda: find(app, Atspi.Role.TEXT, PROMPT))
         Atspi.EditableText.set_text_contents(entry, entry_text)
         dialog = entry_dialog(entry)
         if dialog.get_name() != "Valtrena":
             raise SystemExit(f"the dialog is named {dialog.get_name()!r}")
-        Atspi.Action.do_action(find(dialog, "push button", "Aceptar"), 0)
+        Atspi.Action.do_action(find(dialog, Atspi.Role.PUSH_BUTTON, "Aceptar"), 0)
         pump(10, lambda: pane_text(pane) == verdict)
 
     print("pane reads:", pane_text(pane))
 
     # A bad entry: the failure box must read out its message.
-    Atspi.Action.do_action(find(window, "push button", "1: Primo"), 0)
-    entry = pump(10, lambda: find(app, "text", PROMPT))
+    Atspi.Action.do_action(find(window, Atspi.Role.PUSH_BUTTON, "1: Primo"), 0)
+    entry = pump(10, lambda: find(app, Atspi.Role.TEXT, PROMPT))
     Atspi.EditableText.set_text_contents(entry, "abc")
-    Atspi.Action.do_action(find(entry_dialog(entry), "push button", "Aceptar"), 0)
-    alert = pump(10, lambda: next((n for n in descendants(app) if n.get_role_name() == "alert"), None))
+    Atspi.Action.do_action(find(entry_dialog(entry), Atspi.Role.PUSH_BUTTON, "Aceptar"), 0)
+    alert = pump(10, lambda: next((n for n in descendants(app) if n.get_role() == Atspi.Role.ALERT), None))
     message = [n.get_name() for n in descendants(alert) if "no es un número" in (n.get_name() or "")]
     if alert.get_name() != "Valtrena" or not message:
         raise SystemExit(f"the failure box reads {alert.get_name()!r}: {message!r}")
     heard.append(f"alert {alert.get_name()!r}: {message[0]!r}")
-    Atspi.Action.do_action(find(alert, "push button", "Aceptar"), 0)
+    Atspi.Action.do_action(find(alert, Atspi.Role.PUSH_BUTTON, "Aceptar"), 0)
 
     pump(5, lambda: any(verdict in line for line in heard))
     print("heard:")

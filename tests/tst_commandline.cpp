@@ -1,0 +1,66 @@
+#include <QProcess>
+#include <QtTest>
+
+// The program run as a user runs it from a terminal, with no display at
+// all: an answer that needed a window would make it abort instead.
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void answersWithoutAWindow_data();
+    void answersWithoutAWindow();
+};
+
+void TestCommandLine::answersWithoutAWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Uso: valtrena [opciones]"
+                            << "";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "-v, --version"
+                        << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "Valtrena 1.00\n"
+                               << "";
+    QTest::newRow("after a Qt option")
+        << QStringList{"-platform", "offscreen", "-style=Fusion", "-v"} << 0 << "Valtrena 1.00\n"
+        << "";
+    QTest::newRow("unknown option") << QStringList{"--tabla"} << 2 << ""
+                                    << "Opción desconocida: «tabla».";
+    QTest::newRow("Qt option without its value") << QStringList{"-platform"} << 2 << ""
+                                                 << "Falta el valor de «-platform».";
+    QTest::newRow("argument") << QStringList{"7"} << 2 << ""
+                              << "No admite argumentos: «7».";
+}
+
+void TestCommandLine::answersWithoutAWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VALTRENA_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(20000));
+    const QString stdOut = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), status);
+    QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
+    QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
+    if (status == 0)
+        QCOMPARE(stdErr, QString());
+    else
+        QVERIFY2(stdErr.contains(QStringLiteral("valtrena --help")), qPrintable(stdErr));
+}
+
+QTEST_APPLESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
