@@ -16,7 +16,7 @@ FUZZ_SECONDS ?= 30
 TEST_PACKAGES := $(BUILD_PACKAGES) xvfb xauth openbox xdotool wmctrl x11-utils x11-apps dbus dbus-x11 \
 	at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils appstream
 
-.PHONY: all deps deps-test build run test test-sanitize fuzz bench install format format-check clean
+.PHONY: all deps deps-test build run test test-sanitize fuzz bench install package format format-check clean
 
 all: build
 
@@ -62,6 +62,16 @@ bench:
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, built the Debian way for the release at hand; its
+# build dependencies come from debian/control. Leaves it in dist/.
+package:
+	tools/install-deps dpkg-dev lintian
+	dpkg-checkbuilddeps 2>/dev/null || tools/install-deps --build-deps
+	dpkg-buildpackage -us -uc -b
+	mkdir -p dist
+	mv ../valtrena_1.00-1_* ../valtrena-dbgsym_1.00-1_* dist/ 2>/dev/null || true
+	ls dist
 
 format:
 	tools/install-deps clang-format
