@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "accessiblefactory.h"
+#include "announcer.h"
 #include "exercises.h"
 #include "failure.h"
 #include "failurereport.h"
@@ -48,7 +49,9 @@ QPushButton *addButton(QWidget *parent, const char *name, const QString &caption
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry.toPixels());
-    button->setAutoDefault(false);
+    // Return and Enter press the focused button, as Space does; the window
+    // still has no default button.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -74,6 +77,8 @@ Form1::Form1(QWidget *parent)
     m_pctRes = new OutputPane(this);
     m_pctRes->setObjectName(QStringLiteral("pctRes"));
     m_pctRes->setGeometry(paneGeometry.toPixels());
+    m_announcer = new Announcer(this);
+    connect(m_pctRes, &OutputPane::linePrinted, m_announcer, &Announcer::queue);
     QPushButton *exit = addButton(this, "cmdSalir", QStringLiteral("Salir"), exitGeometry);
     connect(exit, &QPushButton::clicked, this, [] { QCoreApplication::exit(0); });
 }
@@ -82,8 +87,10 @@ void Form1::run(Exercise exercise)
 {
     try {
         exercise(*this);
+        m_announcer->announce();
     } catch (const Failure &failure) {
-        reportFailure(this, failure);
+        m_announcer->announce();
+        reportFailure(this, failure, m_pctRes);
         QCoreApplication::exit(1);
     }
 }
@@ -105,7 +112,9 @@ void Form1::printInteger(Integer value)
 
 QString Form1::askText(const QString &prompt)
 {
-    return NumberPrompt::ask(this, prompt);
+    // What the last answer printed is heard before the next question.
+    m_announcer->announce();
+    return NumberPrompt::ask(this, prompt, m_pctRes);
 }
 
 } // namespace valtrena

@@ -6,6 +6,7 @@
 
 namespace valtrena {
 
+class Announcer;
 class OutputPane;
 
 // The program's only window: five exercise buttons, "Salir" and the results
@@ -28,6 +29,7 @@ private:
     QString askText(const QString &prompt) override;
 
     OutputPane *m_pctRes;
+    Announcer *m_announcer;
 };
 
 } // namespace valtrena

@@ -2,6 +2,7 @@
 #include "failure.h"
 #include "failurereport.h"
 #include "modalanswerer.h"
+#include "outputpane.h"
 #include "scriptedconsole.h"
 
 #include <QAbstractButton>
@@ -115,7 +116,10 @@ void TestFailureReport::boxFitsTheScreen()
         QVERIFY(screen.contains(QRect(button->mapToGlobal(QPoint()), button->size())));
         button->click();
     });
-    reportFailure(nullptr, failureOf(primeTest, {pastedParagraph()}));
+    QWidget window;
+    const OutputPane *pane = new OutputPane(&window);
+    window.show();
+    reportFailure(&window, failureOf(primeTest, {pastedParagraph()}), pane);
     QVERIFY(answerer.done());
 }
 

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QTextBlock>
 #include <QtTest>
 #include <memory>
 
@@ -54,6 +55,28 @@ QStringList accessibleNames(QAccessibleInterface *iface)
     return names;
 }
 
+// Calls `action` whenever `watched` receives an event of `type`.
+class EventSpy : public QObject {
+public:
+    EventSpy(QObject *watched, QEvent::Type type, std::function<void()> action)
+        : m_type(type)
+        , m_action(std::move(action))
+    {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            m_action();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_action;
+};
+
 } // namespace
 
 class TestForm1 : public QObject {
@@ -74,6 +97,10 @@ private slots:
     void tableStaysInViewAfterZero_data();
     void tableStaysInViewAfterZero();
     void paneShowsWhenItHasTheFocus();
+    void returnPressesTheFocusedButton_data();
+    void returnPressesTheFocusedButton();
+    void resultsAreAnnounced_data();
+    void resultsAreAnnounced();
     void badEntryEndsWithFailureReport_data();
     void badEntryEndsWithFailureReport();
     void salirEndsWithStatusZero();
@@ -82,13 +109,13 @@ private slots:
 private:
     QPushButton *button(const char *name) const { return m_form->findChild<QPushButton *>(name); }
     OutputPane *pane() const { return m_form->findChild<OutputPane *>("pctRes"); }
-    // Whether the pane draws the start of its first and of its last line
-    // inside its frame.
+    // Whether the pane shows the start of its first and of its last line.
     bool firstAndLastLineInView() const
     {
-        const int lastLine = int(pane()->text().lastIndexOf(QLatin1Char('\n'))) + 1;
-        return pane()->contentsRect().contains(pane()->characterRect(0)) &&
-               pane()->contentsRect().contains(pane()->characterRect(lastLine));
+        const QRect view = pane()->viewport()->rect();
+        const QTextCursor first(pane()->document());
+        const QTextCursor last(pane()->document()->lastBlock());
+        return view.contains(pane()->cursorRect(first)) && view.contains(pane()->cursorRect(last));
     }
 
     std::unique_ptr<Form1> m_form;
@@ -147,8 +174,9 @@ void TestForm1::controls()
     if (!button)
         return;
     QCOMPARE(button->text(), caption);
-    QVERIFY(!button->isDefault());
-    QVERIFY(!button->autoDefault());
+    // No default button; the focused one stands in for it, as in dialogs.
+    QCOMPARE(button->isDefault(), button->hasFocus());
+    QVERIFY(button->autoDefault()); // Return presses it while it has the focus
     QVERIFY(button->shortcut().isEmpty());
 
     QStyleOptionButton option;
@@ -285,6 +313,81 @@ void TestForm1::paneShowsWhenItHasTheFocus()
     QTest::keyClick(button("cmdEj5"), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), pane());
     QVERIFY(pane()->grab().toImage() != unfocused);
+}
+
+void TestForm1::returnPressesTheFocusedButton_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Enter") << Qt::Key_Enter;
+}
+
+void TestForm1::returnPressesTheFocusedButton()
+{
+    QFETCH(Qt::Key, key);
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    button("cmdEj5")->setFocus();
+    {
+        ModalAnswerer answerer;
+        answerer.then(answer(QStringLiteral("123")));
+        QTest::keyClick(button("cmdEj5"), key);
+        QVERIFY(answerer.done());
+    }
+    QCOMPARE(pane()->text(), QStringLiteral("El número 123 tiene 3 dígitos"));
+
+    // On the pane it presses nothing: the window has no default button.
+    pane()->setFocus();
+    ModalAnswerer answerer;
+    answerer.then(answer(QStringLiteral("7")));
+    QTest::keyClick(pane(), key);
+    QVERIFY(!answerer.done());
+}
+
+void TestForm1::resultsAreAnnounced_data()
+{
+    QTest::addColumn<QString>("exercise");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("announcements");
+
+    QTest::newRow("prime") << "cmdEj1" << QStringList{"7"} << QStringList{"El número 7 es primo"};
+    QTest::newRow("squares") << "cmdEj2" << QStringList{"3", "3", "-4", "0"}
+                             << QStringList{"9", "9", "16"};
+    QTest::newRow("even sum") << "cmdEj3" << QStringList{"2", "3", "4", "0"} << QStringList{"6"};
+    QStringList table;
+    for (int i = 1; i <= 9; ++i)
+        table << QStringLiteral("7 x %1 = %2").arg(i).arg(7 * i);
+    QTest::newRow("table") << "cmdEj4" << QStringList{"7", "0"}
+                           << QStringList{table.join(QLatin1Char('\n'))};
+    QTest::newRow("digits") << "cmdEj5" << QStringList{"123"}
+                            << QStringList{"El número 123 tiene 3 dígitos"};
+}
+
+// Each result reaches screen readers as a notification that appears with
+// it, after its dialog has closed and before the next one opens.
+void TestForm1::resultsAreAnnounced()
+{
+    QFETCH(QString, exercise);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, announcements);
+
+    QWidget *announcer = m_form->findChild<QWidget *>(QStringLiteral("announcer"));
+    QVERIFY(announcer);
+    QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(announcer);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QStringList heard;
+    EventSpy shown(announcer, QEvent::Show, [&] {
+        QVERIFY(!QApplication::activeModalWidget());
+        heard << notification->text(QAccessible::Name);
+    });
+    ModalAnswerer answerer;
+    for (const QString &entry : std::as_const(entries))
+        answerer.then(answer(entry));
+    QTest::mouseClick(m_form->findChild<QPushButton *>(exercise), Qt::LeftButton);
+    QVERIFY(answerer.done());
+    QCOMPARE(heard, announcements);
+    QVERIFY(!notification->state().invisible);
+    QVERIFY(!announcer->hasFocus());
 }
 
 void TestForm1::badEntryEndsWithFailureReport_data()

@@ -1,13 +1,16 @@
 #include "outputpane.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QtTest>
 
 using namespace valtrena;
 
 namespace {
 
-// A pane the size of the window's, in the window's font.
+// A pane the size of the window's, in the window's font, shown and focused.
 struct PaneFixture {
     PaneFixture()
     {
@@ -15,6 +18,9 @@ struct PaneFixture {
         font.setPointSize(8);
         pane.setFont(font);
         pane.resize(185, 145);
+        pane.show();
+        pane.activateWindow();
+        pane.setFocus();
     }
 
     void print(int count)
@@ -23,10 +29,20 @@ struct PaneFixture {
             pane.printLine(QStringLiteral("línea %1").arg(i));
     }
 
-    // Where the character at `offset` of the pane's text is drawn.
-    QRect lineAt(int offset) const { return pane.characterRect(offset); }
+    // Where the caret stands at `position` of the pane's text.
+    QRect caretAt(int position) const
+    {
+        QTextCursor cursor(pane.document());
+        cursor.setPosition(position);
+        return pane.cursorRect(cursor);
+    }
 
-    int lastLineOffset() const { return int(pane.text().lastIndexOf(QLatin1Char('\n'))) + 1; }
+    QRect lineRect(int line) const
+    {
+        return caretAt(pane.document()->findBlockByNumber(line).position());
+    }
+
+    bool lineInView(int line) const { return pane.viewport()->rect().contains(lineRect(line)); }
 
     OutputPane pane;
 };
@@ -39,20 +55,23 @@ class TestOutputPane : public QObject {
 private slots:
     void printsLinesTopDown();
     void clearStartsAtTheTopAgain();
-    void overflowingLinesScrollUp();
-    void accessibleTextHoldsTheLines();
+    void newestLineStaysInView();
+    void longLinesWrapInsideThePane_data();
+    void longLinesWrapInsideThePane();
+    void earlierLinesComeBack_data();
+    void earlierLinesComeBack();
+    void selectedTextCopies();
+    void screenReadersReadItAsText();
 };
 
 void TestOutputPane::printsLinesTopDown()
 {
     PaneFixture f;
     f.print(2);
-    const QRect first = f.lineAt(0);
-    const QRect second = f.lineAt(int(QStringLiteral("línea 1\n").size()));
     QCOMPARE(f.pane.text(), QStringLiteral("línea 1\nlínea 2"));
-    QVERIFY(f.pane.contentsRect().contains(first.topLeft()));
-    QCOMPARE(second.left(), first.left());
-    QCOMPARE(second.top(), first.bottom() + 1);
+    QVERIFY(f.lineInView(0));
+    QCOMPARE(f.lineRect(1).left(), f.lineRect(0).left());
+    QCOMPARE(f.lineRect(1).top(), f.lineRect(0).top() + f.pane.fontMetrics().lineSpacing());
 }
 
 void TestOutputPane::clearStartsAtTheTopAgain()
@@ -61,40 +80,104 @@ void TestOutputPane::clearStartsAtTheTopAgain()
     f.pane.clear();
     QCOMPARE(f.pane.text(), QString());
     f.print(1);
-    const QRect top = f.lineAt(0);
-    f.print(12);
+    const QRect top = f.lineRect(0);
+    f.print(30);
     f.pane.clear();
     f.pane.printLine(QStringLiteral("nueva"));
     QCOMPARE(f.pane.text(), QStringLiteral("nueva"));
-    QCOMPARE(f.lineAt(0).topLeft(), top.topLeft());
+    QCOMPARE(f.lineRect(0), top);
 }
 
-void TestOutputPane::overflowingLinesScrollUp()
+void TestOutputPane::newestLineStaysInView()
 {
     PaneFixture f;
-    f.print(1);
-    const QRect top = f.lineAt(0);
     f.print(40);
-    const int lastLine = f.lastLineOffset();
-    QVERIFY(!f.pane.contentsRect().contains(f.lineAt(0)));
-    QVERIFY2(f.pane.contentsRect().contains(f.lineAt(lastLine)), "the newest line is cut off");
-    QVERIFY(f.lineAt(lastLine).top() > top.top());
+    QVERIFY(!f.lineInView(0));
+    QVERIFY2(f.lineInView(39), "the newest line is out of view");
+    // Even after the user scrolled back to the top.
+    f.pane.verticalScrollBar()->setValue(0);
+    f.pane.printLine(QStringLiteral("última"));
+    QVERIFY(f.lineInView(40));
 }
 
-void TestOutputPane::accessibleTextHoldsTheLines()
+void TestOutputPane::longLinesWrapInsideThePane_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::newRow("digit count") << "El número 999999 tiene 6 dígitos";
+    QTest::newRow("table of pi") << "3,14159265358979 x 9 = 28,2743338823081";
+    QTest::newRow("one long word") << QString(60, QLatin1Char('9'));
+}
+
+// No character of a line wider than the pane lies outside it.
+void TestOutputPane::longLinesWrapInsideThePane()
+{
+    QFETCH(QString, line);
+    PaneFixture f;
+    f.pane.printLine(line);
+    const QRect inside = f.pane.viewport()->rect();
+    for (int position = 0; position <= line.size(); ++position)
+        QVERIFY2(inside.contains(f.caretAt(position)), qPrintable(line.left(position)));
+}
+
+void TestOutputPane::earlierLinesComeBack_data()
+{
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<int>("presses");
+    QTest::newRow("Up") << QKeyCombination(Qt::Key_Up) << 40;
+    QTest::newRow("PageUp") << QKeyCombination(Qt::Key_PageUp) << 5;
+    QTest::newRow("Ctrl+Home") << QKeyCombination(Qt::CTRL | Qt::Key_Home) << 1;
+    QTest::newRow("wheel") << QKeyCombination() << 20;
+}
+
+void TestOutputPane::earlierLinesComeBack()
+{
+    QFETCH(QKeyCombination, key);
+    QFETCH(int, presses);
+    PaneFixture f;
+    f.print(30);
+    QVERIFY(!f.lineInView(0));
+    for (int i = 0; i < presses; ++i) {
+        if (key.key() == Qt::Key_unknown) {
+            const QPoint centre = f.pane.viewport()->rect().center();
+            QWheelEvent wheel(centre, f.pane.viewport()->mapToGlobal(centre), {}, {0, 120},
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(f.pane.viewport(), &wheel);
+        } else {
+            QTest::keyClick(&f.pane, key.key(), key.keyboardModifiers());
+        }
+    }
+    QVERIFY(f.lineInView(0));
+}
+
+void TestOutputPane::selectedTextCopies()
+{
+    PaneFixture f;
+    f.print(3);
+    QTest::keyClick(&f.pane, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&f.pane, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), f.pane.text());
+}
+
+void TestOutputPane::screenReadersReadItAsText()
 {
     PaneFixture f;
     f.pane.printLine(QStringLiteral("9"));
     f.pane.printInteger(-16);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&f.pane);
     QVERIFY(iface);
-    QCOMPARE(iface->role(), QAccessible::StaticText);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Resultados"));
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    QVERIFY(iface->state().readOnly);
+    QVERIFY(iface->state().multiLine);
+    QVERIFY(iface->state().focusable);
     QAccessibleTextInterface *text = iface->textInterface();
     QVERIFY(text);
     QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("9\n-16"));
-    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("9\n-16"));
-    f.pane.clear();
-    QCOMPARE(text->characterCount(), 0);
+    // The caret is on the newest line, which a screen reader reads first.
+    int start = 0;
+    int end = 0;
+    QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("-16"));
 }
 
 QTEST_MAIN(TestOutputPane)

@@ -1,7 +1,7 @@
 #include "accessiblefactory.h"
 
-#include "outputpane.h"
-#include "outputpaneaccessible.h"
+#include <QAccessibleWidget>
+#include <QWidget>
 
 namespace valtrena {
 
@@ -12,8 +12,8 @@ QAccessibleInterface *createInterface(const QString &className, QObject *object)
     if (!object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    if (className == QLatin1String("valtrena::OutputPane"))
-        return new OutputPaneAccessible(static_cast<OutputPane *>(widget));
+    if (className == QLatin1String("valtrena::Announcer"))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == QLatin1String("QWidget") && widget->isWindow())
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;

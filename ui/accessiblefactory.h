@@ -2,9 +2,10 @@
 
 namespace valtrena {
 
-// Registers, once, the accessible interfaces that Qt lacks for this program:
-// the results pane as static text, and a plain top-level widget as a window
-// (Qt would call it a filler, which screen readers do not announce).
+// Registers, once, the accessible roles that Qt does not give this program's
+// widgets: the announcer as a notification, and a plain top-level widget as a
+// window (Qt would call it a filler, which screen readers do not announce).
+// Call it after QApplication exists: Qt asks the newest factory first.
 void installAccessibleFactory();
 
 } // namespace valtrena

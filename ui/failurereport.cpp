@@ -2,6 +2,7 @@
 
 #include "conversions.h"
 #include "failure.h"
+#include "placement.h"
 
 #include <QMessageBox>
 #include <QTextBoundaryFinder>
@@ -85,11 +86,12 @@ QString failureMessage(const Failure &failure, const QLocale &locale)
     Q_UNREACHABLE();
 }
 
-void reportFailure(QWidget *parent, const Failure &failure)
+void reportFailure(QWidget *parent, const Failure &failure, const QWidget *pane)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Valtrena"), failureMessage(failure),
                     QMessageBox::NoButton, parent);
     box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+    placeClearOf(&box, pane);
     box.exec();
 }
 

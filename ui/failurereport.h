@@ -12,8 +12,8 @@ class Failure;
 // Spanish text naming the failure and how to avoid it.
 QString failureMessage(const Failure &failure, const QLocale &locale = QLocale());
 
-// Shows the failure in a modal critical message box titled "Valtrena" and
-// returns once the user dismisses it.
-void reportFailure(QWidget *parent, const Failure &failure);
+// Shows the failure in a modal critical message box titled "Valtrena", clear
+// of `pane`, and returns once the user dismisses it.
+void reportFailure(QWidget *parent, const Failure &failure, const QWidget *pane);
 
 } // namespace valtrena

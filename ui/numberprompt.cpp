@@ -1,5 +1,7 @@
 #include "numberprompt.h"
 
+#include "placement.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,9 +37,10 @@ NumberPrompt::NumberPrompt(const QString &prompt, QWidget *parent)
     m_entry->setFocus();
 }
 
-QString NumberPrompt::ask(QWidget *parent, const QString &prompt)
+QString NumberPrompt::ask(QWidget *parent, const QString &prompt, const QWidget *pane)
 {
     NumberPrompt dialog(prompt, parent);
+    placeClearOf(&dialog, pane);
     return dialog.exec() == QDialog::Accepted ? dialog.m_entry->text() : QString();
 }
 

@@ -14,8 +14,9 @@ class NumberPrompt : public QDialog {
 public:
     NumberPrompt(const QString &prompt, QWidget *parent);
 
-    // Shows the dialog and waits; Cancel or closing it gives the empty text.
-    static QString ask(QWidget *parent, const QString &prompt);
+    // Shows the dialog clear of `pane` and waits; Cancel or closing it gives
+    // the empty text.
+    static QString ask(QWidget *parent, const QString &prompt, const QWidget *pane);
 
 private:
     QLineEdit *m_entry;

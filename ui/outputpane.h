@@ -2,14 +2,15 @@
 
 #include "arithmetic.h"
 
-#include <QFrame>
-#include <QStringList>
+#include <QPlainTextEdit>
 
 namespace valtrena {
 
-// The results pane: prints lines top-down and keeps them until cleared. When
-// a line would fall below the lower edge, the content scrolls up by itself.
-class OutputPane : public QFrame {
+// The results pane: prints lines top-down and keeps them until cleared. Long
+// lines wrap; the newest line stays in view, and earlier ones come back with
+// the wheel or the keys, with no scroll bar. Screen readers read it as
+// read-only text with a caret.
+class OutputPane : public QPlainTextEdit {
     Q_OBJECT
 
 public:
@@ -19,20 +20,11 @@ public:
     void printLine(const QString &line);
     void printInteger(Integer value);
 
-    // What assistive technology reads: the printed lines, one per line.
-    QString text() const;
-    int visibleLineCount() const;
-    QRect characterRect(int offset) const;
-    int offsetAt(const QPoint &point) const;
+    // The printed lines, one per line.
+    QString text() const { return toPlainText(); }
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    int firstVisibleLine() const;
-    QRect lineRect(int index) const;
-
-    QStringList m_lines;
+signals:
+    void linePrinted(const QString &line);
 };
 
 } // namespace valtrena

@@ -64,20 +64,7 @@ wmctrl -ia "$WINDOW"
 wait_until 10 same_as_before ||
     fail "the restored window differs from the one minimised"
 
-echo "abc and Return show the failure box; dismissing it ends with status 1"
-click 60 36
-prompt=$(wait_for_active Valtrena) || fail "no dialog the second time"
-xdotool type --delay 10 abc
-xdotool key Return
-wait_until 10 sh -c "xdotool search --onlyvisible --name '^Valtrena\$' | grep -vx $prompt | grep -q ." ||
-    fail "no failure box"
-still_running || fail "the program ended before the failure box was dismissed"
-wait_for_active Valtrena >/dev/null || fail "the failure box has no focus"
-xdotool key Return
-expect_exit "$APP_PID" 1 || fail "the program did not end with 1"
-
 echo "Salir ends with status 0"
-launch
 click 184 116
 expect_exit "$APP_PID" 0 || fail "the program did not end with 0"
 
@@ -85,6 +72,37 @@ echo "closing the window through the window manager ends with status 0"
 launch
 wmctrl -c "$caption"
 expect_exit "$APP_PID" 0 || fail "the program did not end with 0"
+
+# pane_uncovered DIALOG: whether the dialog's frame stays off the results
+# pane, which lies at (264, 8), 185 x 145, in the window's client area.
+pane_uncovered() {
+    local x y left top right bottom
+    read -r x y _ _ < <(client_of "$MAIN")
+    read -r left top right bottom < <(frame_of "$1")
+    [ "$right" -le $((x + 264)) ] || [ "$left" -ge $((x + 264 + 185)) ] ||
+        [ "$bottom" -le $((y + 8)) ] || [ "$top" -ge $((y + 8 + 145)) ]
+}
+
+for screen in 1280x1024 800x600; do
+    echo "on a $screen screen the prompt and the failure box leave the pane uncovered;"
+    echo "  abc shows the failure box, and dismissing it ends with status 1"
+    stop_x_session
+    start_x_session 96 "$screen"
+    launch
+    MAIN=$WINDOW
+    click 60 36
+    prompt=$(wait_for_active Valtrena) || fail "no dialog titled Valtrena"
+    pane_uncovered "$prompt" || fail "the prompt ($(frame_of "$prompt")) covers the pane"
+    xdotool type --delay 10 abc
+    xdotool key Return
+    wait_until 10 sh -c "xdotool search --onlyvisible --name '^Valtrena\$' | grep -vx $prompt | grep -q ." ||
+        fail "no failure box"
+    still_running || fail "the program ended before the failure box was dismissed"
+    box=$(wait_for_active Valtrena) || fail "the failure box has no focus"
+    pane_uncovered "$box" || fail "the failure box ($(frame_of "$box")) covers the pane"
+    xdotool key Return
+    expect_exit "$APP_PID" 1 || fail "the program did not end with 1"
+done
 
 echo "at scale 2 on a 192 dpi screen the window doubles and Salir still works"
 stop_x_session

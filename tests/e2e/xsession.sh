@@ -14,19 +14,20 @@ wait_until() {
     done
 }
 
-# start_x_server [DPI]: starts Xvfb on a free display and exports DISPLAY.
+# start_x_server [DPI] [WIDTHxHEIGHT]: starts Xvfb on a free display and
+# exports DISPLAY.
 start_x_server() {
-    local dpi=${1:-96}
+    local dpi=${1:-96} size=${2:-1280x1024}
     local displayfile
     displayfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi "$dpi" -nolisten tcp 3>"$displayfile" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi "$dpi" -nolisten tcp 3>"$displayfile" 2>/dev/null &
     XVFB_PID=$!
     wait_until 20 test -s "$displayfile"
     export DISPLAY=":$(cat "$displayfile")"
     rm -f "$displayfile"
 }
 
-# start_x_session [DPI]: an X server with openbox running on it.
+# start_x_session [DPI] [WIDTHxHEIGHT]: an X server with openbox running on it.
 # stop_x_session ends both.
 start_x_session() {
     start_x_server "$@"
@@ -60,4 +61,21 @@ expect_exit() {
     local status=0
     wait "$1" || status=$?
     [ "$status" -eq "$2" ] || { echo "exit status $status, expected $2" >&2; return 1; }
+}
+
+# client_of WINDOW: "left top width height" of the window's client area in
+# screen pixels. (xdotool's getwindowgeometry counts the frame twice under a
+# reparenting window manager; xwininfo does not.)
+client_of() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+        /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
+}
+
+# frame_of WINDOW: "left top right bottom" of the window with its frame, in
+# screen pixels.
+frame_of() {
+    local x y w h l r t b
+    read -r x y w h < <(client_of "$1")
+    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d , | grep . || echo 0 0 0 0)
+    echo "$((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))"
 }

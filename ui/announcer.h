@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+namespace valtrena {
+
+// Tells screen readers the results without moving the focus: a notification
+// that shows with the lines printed since the last announcement. Screen
+// readers speak a notification as it appears; sighted users see nothing.
+class Announcer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Announcer(QWidget *parent);
+
+    void queue(const QString &line);
+    // Speaks the queued lines, if any. Call it once a dialog has closed, before
+    // the next opens: a screen reader cuts speech short when a window goes.
+    void announce();
+
+    const QStringList &queued() const { return m_queued; }
+
+private:
+    QStringList m_queued;
+};
+
+} // namespace valtrena

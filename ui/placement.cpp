@@ -1,0 +1,67 @@
+#include "placement.h"
+
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace valtrena {
+
+namespace {
+
+// `rect` moved the least needed to lie on `screen`, as far as it fits.
+QRect keptOn(QRect rect, const QRect &screen)
+{
+    rect.moveLeft(
+        std::max(screen.left(), std::min(rect.left(), screen.right() - rect.width() + 1)));
+    rect.moveTop(std::max(screen.top(), std::min(rect.top(), screen.bottom() - rect.height() + 1)));
+    return rect;
+}
+
+qint64 area(const QRect &rect)
+{
+    return rect.isEmpty() ? 0 : qint64(rect.width()) * rect.height();
+}
+
+} // namespace
+
+QPoint placementFor(const QRect &window, const QRect &pane, QSize size, const QRect &screen)
+{
+    const QPoint candidates[] = {
+        {window.left(), window.bottom() + 1},          // below
+        {window.left() - size.width(), window.top()},  // left
+        {window.left(), window.top() - size.height()}, // above
+        {window.right() + 1, window.top()},            // right
+    };
+    // What each place covers, the pane first, then the rest of the window.
+    QPoint best;
+    std::pair<qint64, qint64> leastCovered{std::numeric_limits<qint64>::max(), 0};
+    for (const QPoint &candidate : candidates) {
+        const QRect placed = keptOn(QRect(candidate, size), screen);
+        const std::pair<qint64, qint64> covered{area(placed & pane), area(placed & window)};
+        if (covered < leastCovered) {
+            best = placed.topLeft();
+            leastCovered = covered;
+        }
+    }
+    return best;
+}
+
+void placeClearOf(QWidget *dialog, const QWidget *pane)
+{
+    const QWidget *window = pane->window();
+    // The dialog's frame is not known before it is shown; the window's is a
+    // good guess, as the same window manager draws both. The client area is
+    // placed, which every window manager takes the same way.
+    const QPoint frameOffset = window->geometry().topLeft() - window->frameGeometry().topLeft();
+    const QSize frame = window->frameGeometry().size() - window->size();
+    dialog->adjustSize();
+    const QRect paneRect(pane->mapToGlobal(QPoint(0, 0)), pane->size());
+    const QRect screen = window->screen()->availableGeometry();
+    const QPoint place =
+        placementFor(window->frameGeometry(), paneRect, dialog->size() + frame, screen);
+    dialog->setGeometry(QRect(place + frameOffset, dialog->size()));
+}
+
+} // namespace valtrena

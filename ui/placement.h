@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace valtrena {
+
+// Where a dialog of `size` (its frame included) goes so that it covers none
+// of `pane`: below, left of, above or right of `window`, the first that fits
+// on `screen`; where none does, wherever on the screen covers the least of
+// the pane. All rectangles in global coordinates.
+QPoint placementFor(const QRect &window, const QRect &pane, QSize size, const QRect &screen);
+
+// Moves `dialog`, before it is shown, clear of `pane` and of the pane's
+// window. Window managers that place dialogs themselves may still do so.
+void placeClearOf(QWidget *dialog, const QWidget *pane);
+
+} // namespace valtrena
