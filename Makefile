@@ -14,7 +14,8 @@ FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev
 BENCH_PACKAGES := $(BUILD_PACKAGES) xvfb libx11-dev libbenchmark-dev python3
 FUZZ_SECONDS ?= 30
 TEST_PACKAGES := $(BUILD_PACKAGES) xvfb xauth openbox xdotool wmctrl x11-utils x11-apps dbus dbus-x11 \
-	at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils appstream
+	at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils appstream \
+	orca speech-dispatcher procps
 
 .PHONY: all deps deps-test build run test test-sanitize fuzz bench install package format format-check clean
 

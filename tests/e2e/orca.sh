@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The real program heard through the real Orca screen reader: a private X
+# server with a window manager, session and accessibility buses, and a
+# private speech-dispatcher with no audio device and no autospawn (an
+# autospawned one without audio deadlocks Orca, and through it Qt's keys).
+# orca_run.py drives the program with the keyboard and reads what Orca said.
+# Usage: orca.sh PATH/TO/valtrena
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$(realpath "$1")
+
+# A private session bus; the accessibility bus is started from it on demand.
+if [ -z "${VALTRENA_IN_DBUS:-}" ]; then
+    exec env VALTRENA_IN_DBUS=1 dbus-run-session -- "$0" "$@"
+fi
+source "$here/xsession.sh"
+
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    echo "another Orca of this user is running; Orca runs one at a time" >&2
+    exit 1
+fi
+
+scratch=$(mktemp -d)
+export HOME=$scratch XDG_RUNTIME_DIR=$scratch/run XDG_CONFIG_HOME=$scratch/config
+# The C locale exists everywhere; Orca speaks Spanish through LANGUAGE, and
+# the program takes es_ES from LANG on its own.
+export LANG=C.UTF-8 LANGUAGE=es QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+socket=$XDG_RUNTIME_DIR/speechd.sock
+export SPEECHD_ADDRESS=unix_socket:$socket
+# No audio: libao's null driver, and a synthesizer that writes down what it
+# is given to say, one chunk a line, instead of saying it.
+spoken=$scratch/spoken.txt
+: >"$spoken"
+echo "default_driver=null" >"$HOME/.libao"
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+DisableAutoSpawn
+AudioOutputMethod "libao"
+AddModule "silent" "sd_generic" "silent.conf"
+DefaultModule silent
+CONF
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/silent.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> $spoken"
+GenericMaxChunkLength 100000
+GenericDelimiters ""
+GenericLanguage "es" "es" "utf-8"
+AddVoice "es" "MALE1" "es"
+CONF
+
+cleanup() {
+    kill "${APP_PID:-}" "${ORCA_PID:-}" "${SPEECHD_PID:-}" 2>/dev/null || true
+    stop_x_session
+    rm -rf "$scratch"
+}
+trap cleanup EXIT INT TERM
+
+start_x_session
+speech-dispatcher -s -t 0 -C "$XDG_CONFIG_HOME/speech-dispatcher" -c unix_socket -S "$socket" \
+    >"$scratch/speechd.log" 2>&1 &
+SPEECHD_PID=$!
+wait_until 10 test -S "$socket" || { tail "$scratch/speechd.log"; exit 1; }
+
+# ORCA_LOG=FILE keeps Orca's debug log there, for a look afterwards. No
+# braille display here: Orca would wait for one.
+orca --user-prefs "$scratch/orca" --disable braille ${ORCA_LOG:+--debug-file "$ORCA_LOG"} \
+    >/dev/null 2>&1 &
+ORCA_PID=$!
+wait_until 30 grep -q . "$spoken"
+
+LANG=es_ES.UTF-8 "$program" &
+APP_PID=$!
+status=0
+timeout 240 /usr/bin/python3 "$here/orca_run.py" "$spoken" || status=$?
+# The run ends by dismissing a failure box: the program ends with 1.
+[ "$status" -ne 0 ] || expect_exit "$APP_PID" 1 || status=1
+exit "$status"

@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""Drives the program with the keyboard while Orca listens, and checks from
+Orca's own speech output, as the speech server received it, that each result
+is spoken. Prints, step by step, what Orca said.
+Usage: orca_run.py SPOKEN_FILE (one utterance, or chunk of one, a line)"""
+import subprocess
+import sys
+import time
+
+LOG = sys.argv[1]
+WINDOW = "Valtrena For, While y Do-Loop"
+said = 0  # how many utterances have been read and printed
+
+
+def utterances():
+    # The speech server hands text on in the voice's charset, UTF-8 or Latin-1.
+    def decoded(line):
+        try:
+            return line.decode("utf-8")
+        except UnicodeDecodeError:
+            return line.decode("latin-1")
+
+    with open(LOG, "rb") as spoken:
+        return [decoded(line) for line in spoken.read().splitlines()]
+
+
+def hear(*expected, seconds=20):
+    """Waits until Orca has said each of `expected`, in this order, after
+    what was heard before; prints the new utterances."""
+    global said
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        heard = utterances()[said:]
+        position = 0
+        for text in expected:
+            position = next((i + 1 for i in range(position, len(heard)) if text in heard[i]), -1)
+            if position < 0:
+                break
+        if position > 0:
+            for line in heard[:position]:
+                print(f"  Orca: {line!r}")
+            said += position
+            return
+        time.sleep(0.1)
+    for line in utterances()[said:]:
+        print(f"  Orca: {line!r}")
+    raise SystemExit(f"Orca did not say {expected!r}")
+
+
+def keys(*names):
+    print("keys:", " ".join(names))
+    for name in names:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+
+
+def type_text(text):
+    print("types:", text)
+    subprocess.run(["xdotool", "type", "--delay", "50", "--", text], check=True)
+
+
+def main_window_active(seconds=10):
+    """Waits until the main window has the keyboard again."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        name = subprocess.run(["xdotool", "getactivewindow", "getwindowname"],
+                              capture_output=True, text=True).stdout.strip()
+        if name == WINDOW:
+            return
+        time.sleep(0.05)
+    raise SystemExit("the main window did not get the keyboard back")
+
+
+def press(caption, *moves):
+    """Moves the focus with `moves`, waits until Orca names the button,
+    then presses it with Return."""
+    main_window_active()
+    keys(*moves)
+    hear(caption)
+    keys("Return")
+
+
+def answer(prompt, entry):
+    hear(prompt)
+    type_text(entry)
+    keys("Return")
+
+
+hear(WINDOW)
+
+print("1: Primo with 7 (it has the focus as the window opens)")
+keys("Return")
+answer("Introduce un número positivo", "7")
+hear("El número 7 es primo")
+
+print("2: Cuadrado with 3, -4 and 0: each square before the next question")
+press("2: Cuadrado", "Tab")
+answer("Introduce un número (0 para terminar)", "3")
+hear("9", "Introduce un número (0 para terminar)")
+type_text("-4")
+keys("Return")
+hear("16", "Introduce un número (0 para terminar)")
+type_text("0")
+keys("Return")
+
+print("3: Suma pares with 2, 3, 4 and 0")
+press("3: Suma pares", "Tab")
+for entry in ("2", "3", "4"):
+    answer("Introduce un número natural (0 para terminar)", entry)
+answer("Introduce un número natural (0 para terminar)", "0")
+hear("6")
+
+print("5: Número dígitos with 123")
+press("5: Número dígitos", "Tab", "Tab")
+answer("Introduce un número natural", "123")
+hear("El número 123 tiene 3 dígitos")
+
+print("4: Tabla multiplicar with 7 and 0: all nine lines, in order")
+press("4: Tabla multiplicar", "shift+Tab")
+answer("¿La tabla de qué número natural (0 para terminar)?", "7")
+hear(*[f"7 x {i} = {7 * i}" for i in range(1, 10)])
+answer("¿La tabla de qué número natural (0 para terminar)?", "0")
+
+print("Tab to the results, then read them back line by line")
+main_window_active()
+keys("Tab")
+hear("5: Número dígitos")
+keys("Tab")
+hear("Resultados", "7 x 9 = 63")
+keys("Up")
+hear("7 x 8 = 56")
+keys("Up")
+hear("7 x 7 = 49")
+
+print("1: Primo with abc: the failure box is read as an alert")
+keys("Tab")
+press("1: Primo", "Tab")
+answer("Introduce un número positivo", "abc")
+hear("Error: tipos no coincidentes")
+keys("Return")
+print("Orca heard every result")
