@@ -89,7 +89,7 @@ void Form1::run(Exercise exercise)
         exercise(*this);
         m_announcer->announce();
     } catch (const Failure &failure) {
-        m_announcer->announce();
+        m_announcer->announceBeforeDialog();
         reportFailure(this, failure, m_pctRes);
         QCoreApplication::exit(1);
     }
@@ -113,7 +113,7 @@ void Form1::printInteger(Integer value)
 QString Form1::askText(const QString &prompt)
 {
     // What the last answer printed is heard before the next question.
-    m_announcer->announce();
+    m_announcer->announceBeforeDialog();
     return NumberPrompt::ask(this, prompt, m_pctRes);
 }
 

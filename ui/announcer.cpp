@@ -2,7 +2,18 @@
 
 #include "accessiblefactory.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 namespace valtrena {
+
+namespace {
+
+// Long enough for a screen reader to take the notification on a busy
+// machine, short enough to pass unnoticed.
+constexpr int dialogDelayMs = 250;
+
+} // namespace
 
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
@@ -29,6 +40,16 @@ void Announcer::announce()
     setAccessibleName(m_queued.join(QLatin1Char('\n')));
     m_queued.clear();
     show();
+}
+
+void Announcer::announceBeforeDialog()
+{
+    if (m_queued.isEmpty())
+        return;
+    announce();
+    QEventLoop pause;
+    QTimer::singleShot(dialogDelayMs, &pause, &QEventLoop::quit);
+    pause.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace valtrena

@@ -15,11 +15,13 @@ public:
     explicit Announcer(QWidget *parent);
 
     void queue(const QString &line);
-    // Speaks the queued lines, if any. Call it once a dialog has closed, before
-    // the next opens: a screen reader cuts speech short when a window goes.
+    // Speaks the queued lines, if any. Call it once a dialog has closed: a
+    // screen reader cuts speech short when a window goes.
     void announce();
-
-    const QStringList &queued() const { return m_queued; }
+    // The same, just before a dialog opens. Screen readers take window events
+    // before any other, so the dialog waits a moment, user input with it,
+    // for the announcement to be taken first.
+    void announceBeforeDialog();
 
 private:
     QStringList m_queued;
