@@ -2,6 +2,7 @@
 
 #include "accessiblefactory.h"
 
+#include <QAccessible>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -9,9 +10,10 @@ namespace valtrena {
 
 namespace {
 
-// Long enough for a screen reader to take the notification on a busy
-// machine, short enough to pass unnoticed.
-constexpr int dialogDelayMs = 250;
+// Long enough for a busy screen reader to finish with what came before (the
+// key that closed the last dialog, the result just printed), short enough
+// not to drag.
+constexpr int dialogDelayMs = 500;
 
 } // namespace
 
@@ -44,9 +46,10 @@ void Announcer::announce()
 
 void Announcer::announceBeforeDialog()
 {
-    if (m_queued.isEmpty())
-        return;
     announce();
+    // Without a screen reader listening, nobody needs the wait.
+    if (!QAccessible::isActive())
+        return;
     QEventLoop pause;
     QTimer::singleShot(dialogDelayMs, &pause, &QEventLoop::quit);
     pause.exec(QEventLoop::ExcludeUserInputEvents);

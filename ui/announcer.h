@@ -19,8 +19,8 @@ public:
     // screen reader cuts speech short when a window goes.
     void announce();
     // The same, just before a dialog opens. Screen readers take window events
-    // before any other, so the dialog waits a moment, user input with it,
-    // for the announcement to be taken first.
+    // before any other and cut speech short for them, so while one listens
+    // the dialog waits a moment, user input with it, for what came before.
     void announceBeforeDialog();
 
 private:

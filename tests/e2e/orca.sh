@@ -50,6 +50,12 @@ CONF
 
 cleanup() {
     kill "${APP_PID:-}" "${ORCA_PID:-}" "${SPEECHD_PID:-}" 2>/dev/null || true
+    # Orca takes a while to quit; the next run may start only once it has.
+    if [ -n "${ORCA_PID:-}" ]; then
+        (sleep 10 && kill -9 "$ORCA_PID") >/dev/null 2>&1 &
+        wait "$ORCA_PID" 2>/dev/null || true
+        kill "$!" 2>/dev/null || true
+    fi
     stop_x_session
     rm -rf "$scratch"
 }

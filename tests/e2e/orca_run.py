@@ -47,6 +47,22 @@ def hear(*expected, seconds=20):
     raise SystemExit(f"Orca did not say {expected!r}")
 
 
+def settle(quiet=0.7, seconds=15):
+    """Waits until Orca has said nothing for `quiet` seconds, as a listener
+    lets the speech end before the next key: Orca lags behind the program,
+    and keys that overtake it are presented silently."""
+    deadline = time.monotonic() + seconds
+    heard, since = len(utterances()), time.monotonic()
+    while time.monotonic() < deadline:
+        time.sleep(0.05)
+        now = len(utterances())
+        if now != heard:
+            heard, since = now, time.monotonic()
+        elif time.monotonic() - since >= quiet:
+            return
+    raise SystemExit("Orca did not fall silent")
+
+
 def keys(*names):
     print("keys:", " ".join(names))
     for name in names:
@@ -74,6 +90,7 @@ def press(caption, *moves):
     """Moves the focus with `moves`, waits until Orca names the button,
     then presses it with Return."""
     main_window_active()
+    settle()
     keys(*moves)
     hear(caption)
     keys("Return")
@@ -81,6 +98,7 @@ def press(caption, *moves):
 
 def answer(prompt, entry):
     hear(prompt)
+    settle()
     type_text(entry)
     keys("Return")
 
@@ -122,6 +140,7 @@ answer("¿La tabla de qué número natural (0 para terminar)?", "0")
 
 print("Tab to the results, then read them back line by line")
 main_window_active()
+settle()
 keys("Tab")
 hear("5: Número dígitos")
 keys("Tab")
