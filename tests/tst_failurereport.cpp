@@ -19,7 +19,7 @@ const QLocale spanish(QLocale::Spanish, QLocale::Spain);
 using Exercise = void (*)(Console &);
 
 // The failure that `exercise` raises when fed `entries`.
-Failure failureOf(Exercise exercise, const QStringList &entries)
+Failure failureRaisedBy(Exercise exercise, const QStringList &entries)
 {
     ScriptedConsole console(entries);
     try {
@@ -98,7 +98,7 @@ void TestFailureReport::messages()
     QFETCH(QStringList, entries);
     QFETCH(QString, message);
 
-    QCOMPARE(failureMessage(failureOf(exercise, entries), spanish), message);
+    QCOMPARE(failureMessage(failureRaisedBy(exercise, entries), spanish), message);
 }
 
 // Whatever was pasted, the box and its button stay on the screen (CTest runs
@@ -119,7 +119,7 @@ void TestFailureReport::boxFitsTheScreen()
     QWidget window;
     const OutputPane *pane = new OutputPane(&window);
     window.show();
-    reportFailure(&window, failureOf(primeTest, {pastedParagraph()}), pane);
+    reportFailure(&window, failureRaisedBy(primeTest, {pastedParagraph()}), pane);
     QVERIFY(answerer.done());
 }
 

@@ -25,11 +25,6 @@ OutputPane::OutputPane(QWidget *parent)
     setAccessibleName(QStringLiteral("Resultados"));
 }
 
-void OutputPane::clear()
-{
-    QPlainTextEdit::clear();
-}
-
 void OutputPane::printLine(const QString &line)
 {
     appendPlainText(line);

@@ -16,7 +16,6 @@ class OutputPane : public QPlainTextEdit {
 public:
     explicit OutputPane(QWidget *parent = nullptr);
 
-    void clear();
     void printLine(const QString &line);
     void printInteger(Integer value);
 

@@ -16,11 +16,6 @@ start_x_session
 trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_x_session; rm -rf "$prefix"' EXIT
 export QT_QPA_PLATFORM=xcb LANG=es_ES.UTF-8
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 # Starts the program and waits for its window; sets APP_PID and WINDOW.
 launch() {
     "$program" &

@@ -8,11 +8,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xsession.sh"
 deb=$(realpath "$1")
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 "$here/../../tools/install-deps" xvfb xdotool
 echo "apt-get install $(basename "$deb")"
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null

@@ -1,6 +1,12 @@
 # Sourced by the scripts that drive the real program: a private X server
 # (Xvfb) with a window manager, and bounded waits instead of sleeps.
 
+# fail MESSAGE: reports a failed check and ends the script.
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
 # wait_until SECONDS COMMAND...: polls COMMAND every 50 ms until it succeeds.
 wait_until() {
     local deadline=$((SECONDS + $1))
