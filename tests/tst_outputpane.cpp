@@ -62,6 +62,7 @@ private slots:
     void earlierLinesComeBack();
     void selectedTextCopies();
     void screenReadersReadItAsText();
+    void screenReadersFindEachLineWhereItIsDrawn();
 };
 
 void TestOutputPane::printsLinesTopDown()
@@ -178,6 +179,33 @@ void TestOutputPane::screenReadersReadItAsText()
     int end = 0;
     QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
              QStringLiteral("-16"));
+}
+
+// Magnifiers and mouse review follow the rectangles screen readers are given:
+// each line's is where the line is drawn, inside the pane while it is in view
+// and outside once scrolled away; the caret's is where the caret is drawn.
+void TestOutputPane::screenReadersFindEachLineWhereItIsDrawn()
+{
+    PaneFixture f;
+    f.print(20);
+    QAccessibleTextInterface *text =
+        QAccessible::queryAccessibleInterface(&f.pane)->textInterface();
+    const QRect viewport(f.pane.viewport()->mapToGlobal(QPoint()), f.pane.viewport()->size());
+    const auto onScreen = [&](const QRect &rect) { return rect.translated(viewport.topLeft()); };
+    int linesInView = 0;
+    for (int line = 0; line < 20; ++line) {
+        const int start = f.pane.document()->findBlockByNumber(line).position();
+        const QRect reported = text->characterRect(start);
+        QCOMPARE(reported.topLeft(), onScreen(f.lineRect(line)).topLeft());
+        if (f.lineInView(line)) {
+            QVERIFY(viewport.contains(reported));
+            ++linesInView;
+        }
+    }
+    QVERIFY(linesInView >= 5);
+    QVERIFY(!viewport.intersects(text->characterRect(0)));
+    QCOMPARE(text->characterRect(text->cursorPosition()).topLeft(),
+             onScreen(f.pane.cursorRect()).topLeft());
 }
 
 QTEST_MAIN(TestOutputPane)

@@ -7,7 +7,7 @@
 namespace valtrena {
 
 OutputPane::OutputPane(QWidget *parent)
-    : QPlainTextEdit(parent)
+    : QTextEdit(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setReadOnly(true);
@@ -27,9 +27,16 @@ OutputPane::OutputPane(QWidget *parent)
 
 void OutputPane::printLine(const QString &line)
 {
-    appendPlainText(line);
-    // The caret follows, so the newest line is in view and read first.
-    moveCursor(QTextCursor::End);
+    // Through a cursor, so a line is never taken for markup.
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    if (!document()->isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(line);
+    // The caret at the start of the newest line: screen readers read that line
+    // first and tell magnifiers where it is (past the end, Qt gives them none).
+    cursor.movePosition(QTextCursor::StartOfBlock);
+    setTextCursor(cursor);
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     emit linePrinted(line);
 }

@@ -2,15 +2,16 @@
 
 #include "arithmetic.h"
 
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace valtrena {
 
 // The results pane: prints lines top-down and keeps them until cleared. Long
 // lines wrap; the newest line stays in view, and earlier ones come back with
 // the wheel or the keys, with no scroll bar. Screen readers read it as
-// read-only text with a caret.
-class OutputPane : public QPlainTextEdit {
+// read-only text with a caret. A rich-text view given plain text, as it lays
+// out every line where it is drawn, which screen readers pass on to magnifiers.
+class OutputPane : public QTextEdit {
     Q_OBJECT
 
 public:
