@@ -21,11 +21,11 @@ NumberPrompt::NumberPrompt(const QString &prompt, QWidget *parent)
     label->setBuddy(m_entry);
     m_entry->setAccessibleName(prompt);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    // Set here rather than through translations, which may not be installed.
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    // Buttons of our own rather than standard ones, whose theme icons cost the
+    // first question some 15 ms and whose texts may not be translated.
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
