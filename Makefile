@@ -11,7 +11,7 @@ BUILD_PACKAGES := cmake ninja-build g++ qt6-base-dev fonts-dejavu-core
 # The real program under a private X server, read through AT-SPI, and the
 # validators for the installed desktop files.
 FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev
-BENCH_PACKAGES := $(BUILD_PACKAGES) xvfb libx11-dev libxdamage-dev libbenchmark-dev python3
+BENCH_PACKAGES := $(BUILD_PACKAGES) xvfb libx11-dev libxdamage-dev libxtst-dev libbenchmark-dev python3 tk
 FUZZ_SECONDS ?= 30
 TEST_PACKAGES := $(BUILD_PACKAGES) xvfb xauth openbox xdotool wmctrl x11-utils x11-apps dbus dbus-x11 \
 	at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils appstream \

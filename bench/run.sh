@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # make bench: start-up and memory against Qt's floor for the same window,
-# the prime test against a plain int loop, and click to result. Prints a
-# Markdown table; exits 1 when a bound does not hold.
+# the first question against later ones, the prime test against a plain int
+# loop, and click to result; start-up also against a bare-frame floor and,
+# where Tk is at hand, Tk's peer window. Prints a Markdown table; exits 1
+# when a bound does not hold.
 # Usage: bench/run.sh BUILD_DIR [RUNS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,29 +12,47 @@ runs=${2:-15}
 source "$root/tests/e2e/xsession.sh"
 export XDG_RUNTIME_DIR=$(mktemp -d) QT_QPA_PLATFORM=xcb LANG=es_ES.UTF-8
 samples=$(mktemp)
-trap 'stop_x_session; rm -rf "$samples" "$XDG_RUNTIME_DIR"' EXIT
+questions=$(mktemp)
+trap 'stop_x_session; rm -rf "$samples" "$questions" "$XDG_RUNTIME_DIR"' EXIT
 
-# Start-up: the program and the floor alternate, so both see the same noise.
+declare -A programs=(
+    [valtrena]="$build/valtrena"
+    [floor]="$build/bench/floor_window"
+    [bare]="$build/bench/floor_window --bare"
+)
+if command -v wish >/dev/null; then
+    programs[tk]="$(command -v wish) $root/bench/tk_window.tcl"
+fi
+
+# Start-up: the programs alternate, so all see the same noise.
 start_x_server
-for program in valtrena bench/floor_window; do "$build/bench/launch_to_frame" "$build/$program" >/dev/null; done
+for name in "${!programs[@]}"; do "$build/bench/launch_to_frame" ${programs[$name]} >/dev/null; done
 for _ in $(seq "$runs"); do
-    for program in valtrena bench/floor_window; do
-        echo "$program $("$build/bench/launch_to_frame" "$build/$program")" >>"$samples"
+    for name in "${!programs[@]}"; do
+        echo "$name $("$build/bench/launch_to_frame" ${programs[$name]})" >>"$samples"
     done
+done
+# Each launch gives one first question and several later ones.
+for _ in $(seq "$runs"); do
+    "$build/bench/click_to_question" "$build/valtrena" >>"$questions"
 done
 stop_x_session
 
 prime_json=$("$build/bench/bench_prime" --benchmark_format=json 2>/dev/null)
 click_json=$("$build/bench/bench_click" --benchmark_format=json 2>/dev/null)
 
-python3 - "$samples" "$prime_json" "$click_json" "$runs" <<'PY'
+python3 - "$samples" "$questions" "$prime_json" "$click_json" "$runs" <<'PY'
 import json, statistics, sys
 
-samples, prime, click, runs = sys.argv[1], json.loads(sys.argv[2]), json.loads(sys.argv[3]), sys.argv[4]
+samples, questions, prime, click, runs = sys.argv[1:6]
+prime, click = json.loads(prime), json.loads(click)
 rows = {}
 for line in open(samples):
     program, map_ms, frame_ms, kib = line.split()
     rows.setdefault(program, []).append((float(map_ms), float(frame_ms), int(kib)))
+clicks = [[float(ms) for ms in line.split()] for line in open(questions)]
+first = statistics.median(times[0] for times in clicks)
+later = statistics.median(ms for times in clicks for ms in times[1:])
 
 def median(program, column):
     return statistics.median(sample[column] for sample in rows[program])
@@ -40,28 +60,42 @@ def median(program, column):
 def ns(results, name):
     return next(b["real_time"] for b in results["benchmarks"] if b["name"].startswith(name))
 
-mapped, floor_mapped = median("valtrena", 0), median("bench/floor_window", 0)
-start, floor_start = median("valtrena", 1), median("bench/floor_window", 1)
-rss, floor_rss = median("valtrena", 2) / 1024, median("bench/floor_window", 2) / 1024
+start, rss = median("valtrena", 1), median("valtrena", 2) / 1024
 checked, plain = ns(prime, "primeTestChecked"), ns(prime, "primeTestPlainInt")
 click_ms = ns(click, "clickToResult")
 
+# (figure, ours, theirs, ratio, bound or None)
 table = [
-    (f"start-up to first frame drawn (median of {runs})", f"{start:.1f} ms",
-     f"{floor_start:.1f} ms", start / floor_start, "≤ 1.10", start / floor_start <= 1.10),
-    ("peak resident memory at that frame (median)", f"{rss:.1f} MiB", f"{floor_rss:.1f} MiB",
-     rss / floor_rss, "≤ 1.10", rss / floor_rss <= 1.10),
+    (f"start-up to first readable frame (median of {runs})", f"{start:.1f} ms",
+     f"{median('floor', 1):.1f} ms (Qt, same widgets)", start / median("floor", 1), 1.10),
+    ("peak resident memory at that frame (median)", f"{rss:.1f} MiB",
+     f"{median('floor', 2) / 1024:.1f} MiB (Qt, same widgets)", rss * 1024 / median("floor", 2),
+     1.10),
+    (f"click to first question mapped (median of {runs})", f"{first:.2f} ms",
+     f"{later:.2f} ms (later questions)", first / later, 1.5),
     ("prime test of 32749", f"{checked / 1000:.1f} µs", f"{plain / 1000:.1f} µs (plain int)",
-     checked / plain, "< 2", checked / plain < 2),
-    ("click to result, 32749", f"{click_ms:.2f} ms", "16.7 ms (one frame)",
-     click_ms / 16.7, "< 1", click_ms < 16.7),
+     checked / plain, 2),
+    ("click to result, 32749", f"{click_ms:.2f} ms", "16.7 ms (one frame)", click_ms / 16.7, 1),
+    # Shown, not bounded.
+    ("start-up to first readable frame", f"{start:.1f} ms",
+     f"{median('bare', 1):.1f} ms (Qt, bare frame for the pane)", start / median("bare", 1), None),
 ]
-print("| figure | Valtrena | floor | ratio | bound | holds |")
+if "tk" in rows:
+    table += [
+        ("start-up to first readable frame", f"{start:.1f} ms", f"{median('tk', 1):.1f} ms (Tk)",
+         start / median("tk", 1), None),
+        ("peak resident memory at that frame", f"{rss:.1f} MiB",
+         f"{median('tk', 2) / 1024:.1f} MiB (Tk)", rss * 1024 / median("tk", 2), None),
+    ]
+print("| figure | Valtrena | compared with | ratio | bound | holds |")
 print("|---|---|---|---|---|---|")
-for name, ours, floor, ratio, bound, holds in table:
-    print(f"| {name} | {ours} | {floor} | {ratio:.2f} | {bound} | {'yes' if holds else 'NO'} |")
-# Mapping comes before the toolkit has drawn anything: shown, not bounded.
-print(f"| window mapped, frame not yet drawn | {mapped:.1f} ms | {floor_mapped:.1f} ms "
-      f"| {mapped / floor_mapped:.2f} | — | — |")
-sys.exit(0 if all(row[-1] for row in table) else 1)
+holds = True
+for name, ours, theirs, ratio, bound in table:
+    if bound is None:
+        print(f"| {name} | {ours} | {theirs} | {ratio:.2f} | — | — |")
+        continue
+    ok = ratio <= bound
+    holds &= ok
+    print(f"| {name} | {ours} | {theirs} | {ratio:.2f} | ≤ {bound:g} | {'yes' if ok else 'NO'} |")
+sys.exit(0 if holds else 1)
 PY
