@@ -4,7 +4,9 @@
 Checks the window's and buttons' names, answers the prime test's dialog
 through the entry's editable text, reads the results pane's lines and the
 changes it announced, then enters abc and reads the failure box before
-dismissing it. Prints what a screen reader is told at each step.
+dismissing it. Squares enough lines into the pane to scroll it and checks
+that each line's characters are reported where the line is drawn, as
+magnifiers follow them. Prints what a screen reader is told at each step.
 """
 import sys
 import time
@@ -18,6 +20,7 @@ WINDOW = "Valtrena For, While y Do-Loop"
 CAPTIONS = ["1: Primo", "2: Cuadrado", "3: Suma pares", "4: Tabla multiplicar",
             "5: Número dígitos", "Salir"]
 PROMPT = "Introduce un número positivo"
+SQUARES_PROMPT = "Introduce un número (0 para terminar)"
 
 heard = []
 
@@ -89,6 +92,38 @@ def pane_text(pane):
     return Atspi.Text.get_text(pane, 0, Atspi.Text.get_character_count(pane))
 
 
+def answer(app, prompt, text):
+    """Types `text` into the question asking `prompt` and presses Aceptar."""
+    entry = pump(10, lambda: find(app, Atspi.Role.TEXT, prompt))
+    Atspi.EditableText.set_text_contents(entry, text)
+    dialog = entry_dialog(entry)
+    Atspi.Action.do_action(find(dialog, Atspi.Role.PUSH_BUTTON, "Aceptar"), 0)
+    return dialog
+
+
+def line_positions_are_true(pane):
+    """Each line's first character lies inside the pane while the line is in
+    view, one line under another; scrolled-away lines lie outside; the caret
+    is on the newest line."""
+    box = Atspi.Component.get_extents(pane, Atspi.CoordType.SCREEN)
+
+    def inside(rect):
+        return (box.x <= rect.x and rect.x + rect.width <= box.x + box.width and
+                box.y <= rect.y and rect.y + rect.height <= box.y + box.height)
+
+    text = pane_text(pane)
+    starts = [0] + [i + 1 for i, c in enumerate(text) if c == "\n"]
+    rects = [Atspi.Text.get_character_extents(pane, start, Atspi.CoordType.SCREEN)
+             for start in starts]
+    tops = [rect.y for rect in rects if inside(rect)]
+    caret = Atspi.Text.get_character_extents(pane, Atspi.Text.get_caret_offset(pane),
+                                             Atspi.CoordType.SCREEN)
+    print(f"pane at y {box.y}..{box.y + box.height}: lines in view at y {tops},"
+          f" first line at y {rects[0].y}, caret at y {caret.y}")
+    return (len(tops) >= 5 and tops == sorted(set(tops)) and not inside(rects[0]) and
+            inside(rects[-1]) and caret.y == rects[-1].y)
+
+
 def main():
     listener = Atspi.EventListener.new(on_event)
     for kind in ("object:text-changed", "object:state-changed:focused", "window:activate"):
@@ -117,6 +152,15 @@ def main():
         pump(10, lambda: pane_text(pane) == verdict)
 
     print("pane reads:", pane_text(pane))
+
+    # More squares than the pane holds, so that it scrolls.
+    Atspi.Action.do_action(find(window, Atspi.Role.PUSH_BUTTON, "2: Cuadrado"), 0)
+    for n in range(1, 16):
+        answer(app, SQUARES_PROMPT, str(n))
+        pump(10, lambda: pane_text(pane).endswith(str(n * n)))
+    answer(app, SQUARES_PROMPT, "0")
+    if not line_positions_are_true(pane):
+        raise SystemExit("the pane reports its lines where they are not drawn")
 
     # A bad entry: the failure box must read out its message.
     Atspi.Action.do_action(find(window, Atspi.Role.PUSH_BUTTON, "1: Primo"), 0)
