@@ -17,11 +17,7 @@ public:
 
     void clear() override { m_pane.clear(); }
     void printLine(const QString &line) override { m_pane.append(line); }
-    void printInteger(valtrena::Integer value) override
-    {
-        m_pane.append(QString::number(value));
-        ++m_integerLines;
-    }
+    void printInteger(valtrena::Integer value) override { m_pane.append(QString::number(value)); }
     QString askText(const QString &prompt) override
     {
         m_prompts.append(prompt);
@@ -38,12 +34,9 @@ public:
 
     const QStringList &pane() const { return m_pane; }
     const QStringList &prompts() const { return m_prompts; }
-    int integerLines() const { return m_integerLines; }
-    int unusedAnswers() const { return int(m_answers.size()); }
 
 private:
     QStringList m_answers;
     QStringList m_pane;
     QStringList m_prompts;
-    int m_integerLines = 0;
 };

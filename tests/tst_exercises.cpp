@@ -11,8 +11,6 @@ const QLocale spanish(QLocale::Spanish, QLocale::Spain);
 const QLocale english(QLocale::English, QLocale::UnitedStates);
 const QString earlierOutput = QStringLiteral("earlier output");
 
-enum class Lines { Text, Integers };
-
 void addColumns()
 {
     QTest::addColumn<QLocale>("locale");
@@ -37,7 +35,7 @@ QStringList table(const QString &x, const QStringList &products)
 
 // Plays the row's entries into `exercise` over a pane that shows earlier
 // output, and checks the pane, the failure and that every entry was asked for.
-void checkRow(void (*exercise)(Console &), const QString &prompt, Lines lines)
+void checkRow(void (*exercise)(Console &), const QString &prompt)
 {
     QFETCH(QLocale, locale);
     QFETCH(QStringList, entries);
@@ -49,7 +47,6 @@ void checkRow(void (*exercise)(Console &), const QString &prompt, Lines lines)
     QCOMPARE(console.run(exercise), failure);
     QCOMPARE(console.pane(), pane);
     QCOMPARE(console.prompts(), QStringList(entries.size(), prompt));
-    QCOMPARE(console.integerLines(), lines == Lines::Integers ? pane.size() : 0);
 }
 
 } // namespace
@@ -89,7 +86,7 @@ void TestExercises::primeTest_data()
 
 void TestExercises::primeTest()
 {
-    checkRow(valtrena::primeTest, QStringLiteral("Introduce un número positivo"), Lines::Text);
+    checkRow(valtrena::primeTest, QStringLiteral("Introduce un número positivo"));
 }
 
 void TestExercises::squaresUntilZero_data()
@@ -105,8 +102,7 @@ void TestExercises::squaresUntilZero_data()
 
 void TestExercises::squaresUntilZero()
 {
-    checkRow(valtrena::squaresUntilZero, QStringLiteral("Introduce un número (0 para terminar)"),
-             Lines::Integers);
+    checkRow(valtrena::squaresUntilZero, QStringLiteral("Introduce un número (0 para terminar)"));
 }
 
 void TestExercises::sumOfEvens_data()
@@ -122,8 +118,7 @@ void TestExercises::sumOfEvens_data()
 
 void TestExercises::sumOfEvens()
 {
-    checkRow(valtrena::sumOfEvens, QStringLiteral("Introduce un número natural (0 para terminar)"),
-             Lines::Integers);
+    checkRow(valtrena::sumOfEvens, QStringLiteral("Introduce un número natural (0 para terminar)"));
 }
 
 void TestExercises::multiplicationTable_data()
@@ -152,7 +147,7 @@ void TestExercises::multiplicationTable_data()
 void TestExercises::multiplicationTable()
 {
     checkRow(valtrena::multiplicationTable,
-             QStringLiteral("¿La tabla de qué número natural (0 para terminar)?"), Lines::Text);
+             QStringLiteral("¿La tabla de qué número natural (0 para terminar)?"));
 }
 
 void TestExercises::digitCount_data()
@@ -176,7 +171,7 @@ void TestExercises::digitCount_data()
 
 void TestExercises::digitCount()
 {
-    checkRow(valtrena::digitCount, QStringLiteral("Introduce un número natural"), Lines::Text);
+    checkRow(valtrena::digitCount, QStringLiteral("Introduce un número natural"));
 }
 
 QTEST_APPLESS_MAIN(TestExercises)

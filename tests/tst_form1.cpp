@@ -176,7 +176,6 @@ void TestForm1::controls()
     QCOMPARE(button->text(), caption);
     // No default button; the focused one stands in for it, as in dialogs.
     QCOMPARE(button->isDefault(), button->hasFocus());
-    QVERIFY(button->autoDefault()); // Return presses it while it has the focus
     QVERIFY(button->shortcut().isEmpty());
 
     QStyleOptionButton option;

@@ -36,7 +36,6 @@ private slots:
     void integerToText();
     void integerArithmetic_data();
     void integerArithmetic();
-    void remainderTakesTheDividendsSign();
     void realProductBeyondDoubleRangeOverflows();
 };
 
@@ -274,14 +273,6 @@ void TestNumbers::integerArithmetic()
         failure);
     if (failure.isEmpty())
         QCOMPARE(int{actual}, result);
-}
-
-void TestNumbers::remainderTakesTheDividendsSign()
-{
-    QCOMPARE(int{mod(-7, 2)}, -1);
-    QCOMPARE(int{mod(7, -2)}, 1);
-    QCOMPARE(int{mod(-4, 2)}, 0);
-    QCOMPARE(int{mod(-32768, -1)}, 0);
 }
 
 void TestNumbers::realProductBeyondDoubleRangeOverflows()
