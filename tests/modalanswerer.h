@@ -1,14 +1,20 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QtTest>
 #include <functional>
 #include <queue>
 
 // Answers the modal windows an action opens, in order: each handler gets the
 // next modal widget that appears. Polls the event loop, never sleeps.
+//
+// A failed check leaves no dialog behind to block the test: once the test has
+// failed, or when a dialog comes that no handler expects, or a handler leaves
+// its dialog open, the dialog is closed.
 class ModalAnswerer : public QObject {
 public:
     using Handler = std::function<void(QWidget *)>;
@@ -26,12 +32,32 @@ private:
     void answerNext()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_answered || m_handlers.empty())
+        if (!modal || modal == m_answered)
             return;
+        if (QTest::currentTestFailed() || m_handlers.empty()) {
+            closeFailing(modal, QStringLiteral("unexpected dialog: "));
+            return;
+        }
         m_answered = modal;
         Handler handler = std::move(m_handlers.front());
         m_handlers.pop();
         handler(modal);
+        if (m_answered && QApplication::activeModalWidget() == m_answered)
+            closeFailing(modal, QStringLiteral("still open after its answer: "));
+    }
+
+    // Closes `modal`; fails the test with `why` unless it has failed already.
+    static void closeFailing(QWidget *modal, const QString &why)
+    {
+        if (!QTest::currentTestFailed()) {
+            const QString what = QString::fromLatin1(modal->metaObject()->className()) +
+                                 QLatin1Char(' ') + modal->windowTitle();
+            QTest::qFail(qPrintable(why + what), __FILE__, __LINE__);
+        }
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
     }
 
     QTimer m_poll;

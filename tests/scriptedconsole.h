@@ -4,7 +4,7 @@
 #include "failureof.h"
 
 #include <QStringList>
-#include <stdexcept>
+#include <QtTest>
 
 // Plays the user from a script of answers and keeps what the pane would show.
 class ScriptedConsole : public valtrena::Console {
@@ -18,11 +18,17 @@ public:
     void clear() override { m_pane.clear(); }
     void printLine(const QString &line) override { m_pane.append(line); }
     void printInteger(valtrena::Integer value) override { m_pane.append(QString::number(value)); }
+    // Past the script the check fails and the user cancels, which ends any
+    // exercise, so the test goes on to its other rows.
     QString askText(const QString &prompt) override
     {
         m_prompts.append(prompt);
-        if (m_answers.isEmpty())
-            throw std::logic_error("the exercise asked more often than the script answers");
+        if (m_answers.isEmpty()) {
+            QTest::qFail(
+                qPrintable(QStringLiteral("asked once more than the script answers: ") + prompt),
+                __FILE__, __LINE__);
+            return {};
+        }
         return m_answers.takeFirst();
     }
 

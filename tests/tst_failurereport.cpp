@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QtTest>
+#include <optional>
 
 using namespace valtrena;
 
@@ -18,8 +19,9 @@ const QLocale spanish(QLocale::Spanish, QLocale::Spain);
 
 using Exercise = void (*)(Console &);
 
-// The failure that `exercise` raises when fed `entries`.
-Failure failureRaisedBy(Exercise exercise, const QStringList &entries)
+// The failure that `exercise` raises when fed `entries`; none when it ends
+// normally.
+std::optional<Failure> failureRaisedBy(Exercise exercise, const QStringList &entries)
 {
     ScriptedConsole console(entries);
     try {
@@ -27,7 +29,7 @@ Failure failureRaisedBy(Exercise exercise, const QStringList &entries)
     } catch (const Failure &failure) {
         return failure;
     }
-    throw std::logic_error("the exercise did not fail");
+    return std::nullopt;
 }
 
 QString pastedParagraph()
@@ -98,7 +100,9 @@ void TestFailureReport::messages()
     QFETCH(QStringList, entries);
     QFETCH(QString, message);
 
-    QCOMPARE(failureMessage(failureRaisedBy(exercise, entries), spanish), message);
+    const std::optional<Failure> failure = failureRaisedBy(exercise, entries);
+    QVERIFY2(failure, "the exercise ended without a failure");
+    QCOMPARE(failureMessage(*failure, spanish), message);
 }
 
 // Whatever was pasted, the box and its button stay on the screen (CTest runs
@@ -119,7 +123,9 @@ void TestFailureReport::boxFitsTheScreen()
     QWidget window;
     const OutputPane *pane = new OutputPane(&window);
     window.show();
-    reportFailure(&window, failureRaisedBy(primeTest, {pastedParagraph()}), pane);
+    const std::optional<Failure> failure = failureRaisedBy(primeTest, {pastedParagraph()});
+    QVERIFY(failure);
+    reportFailure(&window, *failure, pane);
     QVERIFY(answerer.done());
 }
 

@@ -77,6 +77,21 @@ private:
     std::function<void()> m_action;
 };
 
+// Runs `action` from the event loop and gives the status the program exits
+// with; fails, giving -1, when it has not exited within five seconds.
+int exitStatusAfter(QObject *context, std::function<void()> action)
+{
+    QTimer::singleShot(0, context, std::move(action));
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [] {
+        QTest::qFail("the program has not exited within 5 s", __FILE__, __LINE__);
+        QCoreApplication::exit(-1);
+    });
+    deadline.start(5000);
+    return QApplication::exec();
+}
+
 } // namespace
 
 class TestForm1 : public QObject {
@@ -84,7 +99,7 @@ class TestForm1 : public QObject {
 
 private slots:
     void init();
-    void cleanup() { m_form.reset(); }
+    void cleanup();
 
     void windowStartsWithCaptionSizeAndEmptyPane();
     void controls_data();
@@ -127,6 +142,16 @@ void TestForm1::init()
     m_form = std::make_unique<Form1>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestForm1::cleanup()
+{
+    m_form.reset();
+    // A test that failed half-way may have left the program's exit pending,
+    // which would end every later dialog at once; a turn of the event loop
+    // clears it.
+    if (QTest::currentTestFailed())
+        exitStatusAfter(qApp, [] { QCoreApplication::exit(0); });
 }
 
 void TestForm1::windowStartsWithCaptionSizeAndEmptyPane()
@@ -433,9 +458,10 @@ void TestForm1::badEntryEndsWithFailureReport()
         QCOMPARE(box->buttons().size(), 1);
         QTest::mouseClick(buttonWithText(box, QStringLiteral("Aceptar")), Qt::LeftButton);
     });
-    QTimer::singleShot(0, this, [this] { QTest::mouseClick(button("cmdEj1"), Qt::LeftButton); });
-
-    QCOMPARE(QApplication::exec(), 1);
+    const int status =
+        exitStatusAfter(this, [this] { QTest::mouseClick(button("cmdEj1"), Qt::LeftButton); });
+    QVERIFY2(answerer.done(), "the error box has not opened");
+    QCOMPARE(status, 1);
     QCOMPARE(title, QStringLiteral("Valtrena"));
     QVERIFY2(text.contains(message), qPrintable(text));
     QCOMPARE(pane()->text(), QString());
@@ -444,14 +470,14 @@ void TestForm1::badEntryEndsWithFailureReport()
 void TestForm1::salirEndsWithStatusZero()
 {
     pane()->printLine(QStringLiteral("output"));
-    QTimer::singleShot(0, this, [this] { QTest::mouseClick(button("cmdSalir"), Qt::LeftButton); });
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(
+        exitStatusAfter(this, [this] { QTest::mouseClick(button("cmdSalir"), Qt::LeftButton); }),
+        0);
 }
 
 void TestForm1::closingTheWindowEndsWithStatusZero()
 {
-    QTimer::singleShot(0, m_form.get(), &QWidget::close);
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(exitStatusAfter(m_form.get(), [this] { m_form->close(); }), 0);
 }
 
 QTEST_MAIN(TestForm1)
