@@ -16,6 +16,7 @@ using namespace valtrena;
 namespace {
 
 const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+const QLocale english(QLocale::English, QLocale::UnitedStates);
 
 using Exercise = void (*)(Console &);
 
@@ -56,6 +57,7 @@ private slots:
 
 void TestFailureReport::messages_data()
 {
+    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("message");
@@ -63,46 +65,53 @@ void TestFailureReport::messages_data()
     const QString overflow = QStringLiteral("Error: desbordamiento.\n\n");
     const QString largestReal = QStringLiteral("1,79769313486231E+308");
     QTest::newRow("entry too large")
-        << Exercise(primeTest) << QStringList{"40000"}
+        << spanish << Exercise(primeTest) << QStringList{"40000"}
         << overflow + "«40000» no cabe en un entero: los enteros van de -32768 a 32767.";
     QTest::newRow("square too large")
-        << Exercise(squaresUntilZero) << QStringList{"181", "182"}
+        << spanish << Exercise(squaresUntilZero) << QStringList{"181", "182"}
         << overflow + "182 × 182 = 33124 no cabe en un entero (de -32768 a 32767).";
     QTest::newRow("sum too large")
-        << Exercise(sumOfEvens) << QStringList{"20000", "20000"}
-        << overflow + "20000 + 20000 = 40000 no cabe en un entero (de -32768 a 32767).";
+        << spanish << Exercise(sumOfEvens) << QStringList{"20000", "12768"}
+        << overflow + "20000 + 12768 = 32768 no cabe en un entero (de -32768 a 32767).";
     QTest::newRow("real product too large")
-        << Exercise(multiplicationTable) << QStringList{"-1E+308"}
+        << spanish << Exercise(multiplicationTable) << QStringList{"-1E+308"}
         << overflow + "-1E+308 × 2 no cabe en un número real (de -" + largestReal + " a " +
                largestReal + ").";
     QTest::newRow("real entry too large")
-        << Exercise(digitCount) << QStringList{"1E400"}
+        << spanish << Exercise(digitCount) << QStringList{"1E400"}
         << overflow + "«1E400» no cabe en un número real: los reales van de -" + largestReal +
                " a " + largestReal + ".";
-    const QString mismatchAdvice = QStringLiteral(
+    const QString advice = QStringLiteral(
         "\nEscribe solo cifras, con un signo menos delante si es negativo; el separador decimal "
-        "es la coma (por ejemplo 2,5).");
-    QTest::newRow("long entry") << Exercise(primeTest) << QStringList{pastedParagraph()}
+        "es ");
+    const QString mismatchAdvice = advice + "la coma (por ejemplo 2,5).";
+    QTest::newRow("long entry") << spanish << Exercise(primeTest) << QStringList{pastedParagraph()}
                                 << "Error: tipos no coincidentes.\n\n«palabra0 palabra1 palabra2 "
                                    "palabra3 pala…» no es un número." +
                                        mismatchAdvice;
-    QTest::newRow("pasted lines") << Exercise(primeTest) << QStringList{"12\n34\r\n"}
+    QTest::newRow("pasted lines") << spanish << Exercise(primeTest) << QStringList{"12\n34\r\n"}
                                   << "Error: tipos no coincidentes.\n\n«12 34  » no es un número." +
                                          mismatchAdvice;
     QTest::newRow("nothing typed")
-        << Exercise(digitCount) << QStringList{""}
+        << spanish << Exercise(digitCount) << QStringList{""}
         << "Error: tipos no coincidentes.\n\nNo se ha escrito ningún número." + mismatchAdvice;
+    QTest::newRow("comma under en_US")
+        << english << Exercise(primeTest) << QStringList{"2,5"}
+        << "Error: tipos no coincidentes.\n\n«2,5» no es un número." + advice +
+               "el punto (por ejemplo 2.5).";
 }
 
 void TestFailureReport::messages()
 {
+    QFETCH(QLocale, locale);
     QFETCH(Exercise, exercise);
     QFETCH(QStringList, entries);
     QFETCH(QString, message);
 
+    QLocale::setDefault(locale);
     const std::optional<Failure> failure = failureRaisedBy(exercise, entries);
     QVERIFY2(failure, "the exercise ended without a failure");
-    QCOMPARE(failureMessage(*failure, spanish), message);
+    QCOMPARE(failureMessage(*failure), message);
 }
 
 // Whatever was pasted, the box and its button stay on the screen (CTest runs

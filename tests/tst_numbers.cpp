@@ -58,6 +58,7 @@ void TestNumbers::textToInteger_data()
     QTest::newRow("400 digits") << spanish << hugeNumber() << 0 << "overflow";
     QTest::newRow("half up to even") << spanish << "7,5" << 8 << "";
     QTest::newRow("half down to even") << spanish << "2,5" << 2 << "";
+    QTest::newRow("digit right after the half") << spanish << "2,51" << 3 << "";
     QTest::newRow("fraction rounds") << spanish << "-3,7" << -4 << "";
     QTest::newRow("rounds out of range") << spanish << "32767,5" << 0 << "overflow";
     QTest::newRow("rounds onto smallest") << spanish << "-32768,5" << -32768 << "";
@@ -244,17 +245,18 @@ void TestNumbers::integerArithmetic_data()
     QTest::addColumn<int>("a");
     QTest::addColumn<int>("b");
     QTest::addColumn<int>("result");
-    QTest::addColumn<QString>("failure");
+    // The operation as the error message writes it; "" when the result fits.
+    QTest::addColumn<QString>("overflow");
 
     QTest::newRow("sum") << "+" << 20000 << 12767 << 32767 << "";
-    QTest::newRow("sum above") << "+" << 20000 << 20000 << 0 << "overflow";
-    QTest::newRow("increment past max") << "+" << 32767 << 1 << 0 << "overflow";
-    QTest::newRow("sum below") << "+" << -32768 << -1 << 0 << "overflow";
+    QTest::newRow("sum above") << "+" << 20000 << 12768 << 0 << "20000 + 12768 = 32768";
+    QTest::newRow("increment past max") << "+" << 32767 << 1 << 0 << "32767 + 1 = 32768";
+    QTest::newRow("sum below") << "+" << -32768 << -1 << 0 << "-32768 + -1 = -32769";
     QTest::newRow("square 181") << "*" << 181 << 181 << 32761 << "";
     QTest::newRow("square -181") << "*" << -181 << -181 << 32761 << "";
-    QTest::newRow("square 182") << "*" << 182 << 182 << 0 << "overflow";
+    QTest::newRow("square 182") << "*" << 182 << 182 << 0 << "182 × 182 = 33124";
     QTest::newRow("product to smallest") << "*" << -16384 << 2 << -32768 << "";
-    QTest::newRow("negate smallest") << "*" << -32768 << -1 << 0 << "overflow";
+    QTest::newRow("negate smallest") << "*" << -32768 << -1 << 0 << "-32768 × -1 = 32768";
 }
 
 void TestNumbers::integerArithmetic()
@@ -263,16 +265,17 @@ void TestNumbers::integerArithmetic()
     QFETCH(int, a);
     QFETCH(int, b);
     QFETCH(int, result);
-    QFETCH(QString, failure);
+    QFETCH(QString, overflow);
 
-    Integer actual = 0;
     const Integer x = Integer(a);
     const Integer y = Integer(b);
-    QCOMPARE(
-        failureOf([&] { actual = operation == "+" ? checkedAdd(x, y) : checkedMultiply(x, y); }),
-        failure);
-    if (failure.isEmpty())
+    try {
+        const Integer actual = operation == "+" ? checkedAdd(x, y) : checkedMultiply(x, y);
+        QVERIFY2(overflow.isEmpty(), "no overflow");
         QCOMPARE(int{actual}, result);
+    } catch (const Failure &failure) {
+        QCOMPARE(failure.operation(), overflow);
+    }
 }
 
 void TestNumbers::realProductBeyondDoubleRangeOverflows()
