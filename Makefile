@@ -7,7 +7,9 @@ CMAKE_FLAGS ?=
 # CI sets WERROR=ON.
 WERROR ?= OFF
 
-BUILD_PACKAGES := cmake ninja-build g++ qt6-base-dev fonts-dejavu-core
+# qt6-base-private-dev: a widget test switches Qt's accessibility on, as a
+# screen reader does.
+BUILD_PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-base-private-dev fonts-dejavu-core
 # The real program under a private X server, read through AT-SPI, and the
 # validators for the installed desktop files.
 FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev

@@ -4,14 +4,18 @@
 
 #include <QAccessible>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTextBlock>
+#include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
 #include <memory>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 using namespace valtrena;
 
@@ -77,6 +81,15 @@ private:
     std::function<void()> m_action;
 };
 
+// Starts or stops a screen reader's listening, as the desktop's accessibility
+// bridge would. The offscreen platform has no bridge, and
+// QAccessible::setActive() only tells observers, so this flips the platform's
+// own switch, which QAccessible::isActive() reads.
+void setScreenReaderListening(bool listening)
+{
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(listening);
+}
+
 // Runs `action` from the event loop and gives the status the program exits
 // with; fails, giving -1, when it has not exited within five seconds.
 int exitStatusAfter(QObject *context, std::function<void()> action)
@@ -116,6 +129,8 @@ private slots:
     void returnPressesTheFocusedButton();
     void resultsAreAnnounced_data();
     void resultsAreAnnounced();
+    void dialogsWaitOnlyWhileAScreenReaderListens_data();
+    void dialogsWaitOnlyWhileAScreenReaderListens();
     void badEntryEndsWithFailureReport_data();
     void badEntryEndsWithFailureReport();
     void salirEndsWithStatusZero();
@@ -146,6 +161,7 @@ void TestForm1::init()
 
 void TestForm1::cleanup()
 {
+    setScreenReaderListening(false);
     m_form.reset();
     // A test that failed half-way may have left the program's exit pending,
     // which would end every later dialog at once; a turn of the event loop
@@ -412,6 +428,41 @@ void TestForm1::resultsAreAnnounced()
     QCOMPARE(heard, announcements);
     QVERIFY(!notification->state().invisible);
     QVERIFY(!announcer->hasFocus());
+}
+
+void TestForm1::dialogsWaitOnlyWhileAScreenReaderListens_data()
+{
+    QTest::addColumn<bool>("listening");
+    QTest::newRow("no screen reader") << false;
+    QTest::newRow("screen reader") << true;
+}
+
+// A listening screen reader gets a pause to finish the last result before a
+// dialog opens; without one, nobody waits.
+void TestForm1::dialogsWaitOnlyWhileAScreenReaderListens()
+{
+    QFETCH(bool, listening);
+    setScreenReaderListening(listening);
+    QCOMPARE(QAccessible::isActive(), listening);
+
+    // Due at once, so it runs in the first event loop after the click: the
+    // pause's if there is one, else the open dialog's.
+    bool openAtOnce = false;
+    QTimer::singleShot(0, this, [&] { openAtOnce = QApplication::activeModalWidget() != nullptr; });
+    QElapsedTimer clock;
+    qint64 openedAfterMs = -1;
+    ModalAnswerer answerer;
+    answerer.then([&](QWidget *dialog) {
+        openedAfterMs = clock.elapsed();
+        answer(QStringLiteral("7"))(dialog);
+    });
+    clock.start();
+    QTest::mouseClick(button("cmdEj1"), Qt::LeftButton);
+    QVERIFY(answerer.done());
+    QCOMPARE(openAtOnce, !listening);
+    // Coarse: the pause is half a second, and a timer may end a little early.
+    if (listening)
+        QVERIFY2(openedAfterMs >= 400, qPrintable(QStringLiteral("%1 ms").arg(openedAfterMs)));
 }
 
 void TestForm1::badEntryEndsWithFailureReport_data()
