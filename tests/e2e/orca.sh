@@ -32,6 +32,17 @@ export SPEECHD_ADDRESS=unix_socket:$socket
 # is given to say, one chunk a line, instead of saying it.
 spoken=$scratch/spoken.txt
 : >"$spoken"
+# The output modules of speech-dispatcher 0.11 and 0.12 misread a message of
+# three lines or more whose end marker, a line ".", comes in a later read:
+# they get the marker and then lines of the message read a second time, and a
+# synthesizer speaks those too. That is not what Orca said, and Orca never
+# says a line "." (it drops a dot that starts a line): what follows is cut.
+write_down=$scratch/write-down
+cat >"$write_down" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\$1" | sed '/^[.]\$/,\$d' >>"$spoken"
+SCRIPT
+chmod +x "$write_down"
 echo "default_driver=null" >"$HOME/.libao"
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
@@ -41,7 +52,7 @@ AddModule "silent" "sd_generic" "silent.conf"
 DefaultModule silent
 CONF
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/silent.conf" <<CONF
-GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> $spoken"
+GenericExecuteSynth "$write_down \\'\$DATA\\'"
 GenericMaxChunkLength 100000
 GenericDelimiters ""
 GenericLanguage "es" "es" "utf-8"

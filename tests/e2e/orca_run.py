@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Drives the program with the keyboard while Orca listens, and checks from
 Orca's own speech output, as the speech server received it, that each result
-is spoken. Prints, step by step, what Orca said.
+is spoken, and only once until the results are read back. Prints, step by
+step, what Orca said.
 Usage: orca_run.py SPOKEN_FILE (one utterance, or chunk of one, a line)"""
 import subprocess
 import sys
@@ -10,6 +11,8 @@ import time
 LOG = sys.argv[1]
 WINDOW = "Valtrena For, While y Do-Loop"
 said = 0  # how many utterances have been read and printed
+results = []  # the results Orca has announced
+checked = []  # what Orca said outside of reading the results back
 
 
 def utterances():
@@ -24,10 +27,35 @@ def utterances():
         return [decoded(line) for line in spoken.read().splitlines()]
 
 
-def hear(*expected, seconds=20):
-    """Waits until Orca has said each of `expected`, in this order, after
-    what was heard before; prints the new utterances."""
+def says(utterance, result):
+    """Whether `utterance` says `result`: a number as the utterance or its
+    last word (Orca may name the role first), a longer result anywhere in
+    it. Orca may end an utterance with a full stop."""
+    spoken = utterance.strip().rstrip(".")
+    if " " in result:
+        return result in spoken
+    return spoken == result or spoken.endswith(" " + result)
+
+
+def take(new, again=False):
+    """Prints the utterances `new` and counts them as heard. Unless the
+    results are `again` being read back, no result may have been said twice."""
     global said
+    for line in new:
+        print(f"  Orca: {line!r}")
+    said += len(new)
+    if again:
+        return
+    checked.extend(new)
+    for result in results:
+        times = sum(says(utterance, result) for utterance in checked)
+        if times > 1:
+            raise SystemExit(f"Orca said {result!r} {times} times")
+
+
+def hear(*expected, seconds=20, again=False):
+    """Waits until Orca has said each of `expected`, in this order, after
+    what was heard before, and takes the new utterances."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         heard = utterances()[said:]
@@ -37,14 +65,18 @@ def hear(*expected, seconds=20):
             if position < 0:
                 break
         if position > 0:
-            for line in heard[:position]:
-                print(f"  Orca: {line!r}")
-            said += position
+            take(heard[:position], again)
             return
         time.sleep(0.1)
     for line in utterances()[said:]:
         print(f"  Orca: {line!r}")
     raise SystemExit(f"Orca did not say {expected!r}")
+
+
+def hear_results(*lines):
+    """Waits until Orca has announced the result `lines`, in this order."""
+    results.extend(lines)
+    hear(*lines)
 
 
 def settle(quiet=0.7, seconds=15):
@@ -108,15 +140,17 @@ hear(WINDOW)
 print("1: Primo with 7 (it has the focus as the window opens)")
 keys("Return")
 answer("Introduce un número positivo", "7")
-hear("El número 7 es primo")
+hear_results("El número 7 es primo")
 
 print("2: Cuadrado with 3, -4 and 0: each square before the next question")
 press("2: Cuadrado", "Tab")
 answer("Introduce un número (0 para terminar)", "3")
-hear("9", "Introduce un número (0 para terminar)")
+hear_results("9")
+hear("Introduce un número (0 para terminar)")
 type_text("-4")
 keys("Return")
-hear("16", "Introduce un número (0 para terminar)")
+hear_results("16")
+hear("Introduce un número (0 para terminar)")
 type_text("0")
 keys("Return")
 
@@ -125,17 +159,17 @@ press("3: Suma pares", "Tab")
 for entry in ("2", "3", "4"):
     answer("Introduce un número natural (0 para terminar)", entry)
 answer("Introduce un número natural (0 para terminar)", "0")
-hear("6")
+hear_results("6")
 
 print("5: Número dígitos with 123")
 press("5: Número dígitos", "Tab", "Tab")
 answer("Introduce un número natural", "123")
-hear("El número 123 tiene 3 dígitos")
+hear_results("El número 123 tiene 3 dígitos")
 
 print("4: Tabla multiplicar with 7 and 0: all nine lines, in order")
 press("4: Tabla multiplicar", "shift+Tab")
 answer("¿La tabla de qué número natural (0 para terminar)?", "7")
-hear(*[f"7 x {i} = {7 * i}" for i in range(1, 10)])
+hear_results(*[f"7 x {i} = {7 * i}" for i in range(1, 10)])
 answer("¿La tabla de qué número natural (0 para terminar)?", "0")
 
 print("Tab to the results, then read them back line by line")
@@ -144,16 +178,18 @@ settle()
 keys("Tab")
 hear("5: Número dígitos")
 keys("Tab")
-hear("Resultados", "7 x 9 = 63")
+hear("Resultados", "7 x 9 = 63", again=True)
 keys("Up")
-hear("7 x 8 = 56")
+hear("7 x 8 = 56", again=True)
 keys("Up")
-hear("7 x 7 = 49")
+hear("7 x 7 = 49", again=True)
 
 print("1: Primo with abc: the failure box is read as an alert")
 keys("Tab")
 press("1: Primo", "Tab")
 answer("Introduce un número positivo", "abc")
-hear("Error: tipos no coincidentes")
+hear_results("Error: tipos no coincidentes")
 keys("Return")
-print("Orca heard every result")
+settle()
+take(utterances()[said:])
+print("Orca heard every result, each once")
