@@ -398,7 +398,7 @@ void TestForm1::resultsAreAnnounced_data()
     for (int i = 1; i <= 9; ++i)
         table << QStringLiteral("7 x %1 = %2").arg(i).arg(7 * i);
     QTest::newRow("table") << "cmdEj4" << QStringList{"7", "0"}
-                           << QStringList{table.join(QLatin1Char('\n'))};
+                           << QStringList{table.join(QStringLiteral(". "))};
     QTest::newRow("digits") << "cmdEj5" << QStringList{"123"}
                             << QStringList{"El número 123 tiene 3 dígitos"};
 }

@@ -39,7 +39,9 @@ void Announcer::announce()
         return;
     // Hidden and shown again, so each announcement is a new appearance.
     hide();
-    setAccessibleName(m_queued.join(QLatin1Char('\n')));
+    // One line, each result a sentence: the output modules of speech-dispatcher
+    // 0.11 and 0.12 can read parts of a text of three lines or more twice.
+    setAccessibleName(m_queued.join(QStringLiteral(". ")));
     m_queued.clear();
     show();
 }

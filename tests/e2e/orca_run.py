@@ -53,19 +53,29 @@ def take(new, again=False):
             raise SystemExit(f"Orca said {result!r} {times} times")
 
 
+def said_in_order(heard, expected):
+    """How many of the utterances `heard` it takes to say each of `expected`
+    in this order, several in one utterance or each in its own; 0 if they
+    do not say them all."""
+    line, column = 0, 0
+    for text in expected:
+        while line < len(heard) and heard[line].find(text, column) < 0:
+            line, column = line + 1, 0
+        if line == len(heard):
+            return 0
+        column = heard[line].find(text, column) + len(text)
+    return line + 1
+
+
 def hear(*expected, seconds=20, again=False):
     """Waits until Orca has said each of `expected`, in this order, after
     what was heard before, and takes the new utterances."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         heard = utterances()[said:]
-        position = 0
-        for text in expected:
-            position = next((i + 1 for i in range(position, len(heard)) if text in heard[i]), -1)
-            if position < 0:
-                break
-        if position > 0:
-            take(heard[:position], again)
+        taken = said_in_order(heard, expected)
+        if taken:
+            take(heard[:taken], again)
             return
         time.sleep(0.1)
     for line in utterances()[said:]:
