@@ -504,7 +504,9 @@ void TestForm1::badEntryEndsWithFailureReport()
         QVERIFY(box);
         title = box->windowTitle();
         text = box->text();
-        QVERIFY(accessibleNames(QAccessible::queryAccessibleInterface(box)).contains(text));
+        // Read out on one line, each paragraph a sentence.
+        QVERIFY(accessibleNames(QAccessible::queryAccessibleInterface(box))
+                    .contains(text.simplified()));
         QCOMPARE(box->icon(), QMessageBox::Critical);
         QCOMPARE(box->buttons().size(), 1);
         QTest::mouseClick(buttonWithText(box, QStringLiteral("Aceptar")), Qt::LeftButton);

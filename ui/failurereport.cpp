@@ -4,6 +4,7 @@
 #include "failure.h"
 #include "placement.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QTextBoundaryFinder>
 #include <limits>
@@ -88,9 +89,14 @@ QString failureMessage(const Failure &failure, const QLocale &locale)
 
 void reportFailure(QWidget *parent, const Failure &failure, const QWidget *pane)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Valtrena"), failureMessage(failure),
+    const QString message = failureMessage(failure);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Valtrena"), message,
                     QMessageBox::NoButton, parent);
     box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+    // Screen readers get it on one line: speech-dispatcher's output modules
+    // can read parts of a text of three lines or more twice.
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        label->setAccessibleName(message.simplified());
     placeClearOf(&box, pane);
     box.exec();
 }
