@@ -1,9 +1,9 @@
 #include "commandline.h"
+#include "terminal.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTranslator>
-#include <cstdio>
 
 namespace valtrena {
 
@@ -84,11 +84,6 @@ QString helpText()
         "Admite también las opciones de Qt, como -platform y -style.\n");
 }
 
-void print(FILE *stream, const QString &text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
-
 } // namespace
 
 CommandLine::CommandLine(const QStringList &arguments)
@@ -112,15 +107,17 @@ int CommandLine::answer() const
 {
     switch (m_action) {
     case Action::Help:
-        print(stdout, helpText());
+        writeToTerminal(stdout, helpText());
         return 0;
     case Action::Version:
-        print(stdout, QStringLiteral("Valtrena %1\n").arg(QStringLiteral(VALTRENA_VERSION)));
+        writeToTerminal(stdout,
+                        QStringLiteral("Valtrena %1\n").arg(QStringLiteral(VALTRENA_VERSION)));
         return 0;
     case Action::Error:
-        print(stderr, QStringLiteral("valtrena: %1\nEscribe «valtrena --help» para ver las "
-                                     "opciones.\n")
-                          .arg(m_error));
+        writeToTerminal(stderr,
+                        QStringLiteral("valtrena: %1\nEscribe «valtrena --help» para ver las "
+                                       "opciones.\n")
+                            .arg(m_error));
         return 2;
     case Action::Run:
         break;

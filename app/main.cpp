@@ -1,23 +1,12 @@
 #include "commandline.h"
 #include "form1.h"
+#include "terminal.h"
 
 #include <QApplication>
 
-namespace {
-
-QStringList argumentsOf(int argc, char *argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
-    const valtrena::CommandLine commandLine(argumentsOf(argc, argv));
+    const valtrena::CommandLine commandLine(valtrena::commandLineArguments(argc, argv));
     if (commandLine.action() != valtrena::CommandLine::Action::Run)
         return commandLine.answer();
 
