@@ -1,5 +1,6 @@
 # make run: install what is missing, build, start the program.
 # make test: install what is missing, build, run every test headless.
+# make windows: valtrena.exe for 64-bit Windows, in a zip and an MSI in dist/.
 
 BUILD ?= build
 PREFIX ?= /usr/local
@@ -19,7 +20,15 @@ TEST_PACKAGES := $(BUILD_PACKAGES) xvfb xauth openbox xdotool wmctrl x11-utils x
 	at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils appstream \
 	orca speech-dispatcher procps
 
-.PHONY: all deps deps-test build run test test-sanitize fuzz bench install package format format-check clean
+# Cross-building for Windows: MinGW-w64, Debian's Qt source and host tools,
+# the icon tools and the MSI maker. The Wine run needs the rest.
+WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools \
+	dpkg-dev python3 librsvg2-bin icoutils wixl
+WINE_TEST_PACKAGES := wine wine64 fonts-wine xvfb xauth openbox xdotool x11-utils xclip imagemagick icoutils msitools
+WINDOWS_BUILD ?= build-windows
+VERSION := $(shell sed -n 's/^project.Valtrena VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+
+.PHONY: all deps deps-test build run test test-sanitize fuzz bench install package windows test-windows format format-check clean
 
 all: build
 
@@ -75,6 +84,19 @@ package:
 	mkdir -p dist
 	mv ../valtrena_1.00-1_* ../valtrena-dbgsym_1.00-1_* dist/ 2>/dev/null || true
 	ls dist
+
+# The first time, this builds Qt for Windows (about half an hour on two
+# cores) into a cache outside the tree; later runs reuse it.
+windows:
+	tools/install-deps $(WINDOWS_PACKAGES)
+	tools/package-windows $(WINDOWS_BUILD) -DVALTRENA_WERROR=$(WERROR)
+
+# The Windows build under Wine, the version record and the MSI.
+test-windows: windows
+	tools/install-deps $(WINE_TEST_PACKAGES)
+	tests/windows/exe_file.sh $(WINDOWS_BUILD)/valtrena.exe
+	tests/windows/wine_blackbox.sh $(WINDOWS_BUILD)/valtrena.exe
+	tests/windows/msi_install.sh dist/valtrena-$(VERSION)-win64.msi
 
 format:
 	tools/install-deps clang-format
