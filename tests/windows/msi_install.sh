@@ -12,13 +12,19 @@ start_wine
 trap 'stop_wine' EXIT
 drive_c=$WINEPREFIX/drive_c
 installed="$drive_c/Program Files/Valtrena"
-shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Valtrena.lnk"
+
+echo "the package asks for a per-machine install (ALLUSERS=1)"
+msiinfo export "$msi" Property | tr -d '\r' | grep -qx $'ALLUSERS\t1' || fail "not a per-machine package"
 
 echo "msiexec /i /qn puts valtrena.exe under Program Files and a Start-menu shortcut"
 wine msiexec /i "$(windows_path "$msi")" /qn || fail "msiexec /i ended with $?"
 [ -f "$installed/valtrena.exe" ] || fail "no $installed/valtrena.exe"
-[ -f "$shortcut" ] || fail "no Start-menu shortcut at $shortcut"
-grep -qa 'valtrena.exe' "$shortcut" || fail "the shortcut does not point at valtrena.exe"
+# Windows puts a per-machine shortcut in ProgramData's Start menu; Wine's
+# msiexec puts it in the user's.
+shortcut=$(find "$drive_c/ProgramData" "$drive_c/users" -path '*/Start Menu/Programs/Valtrena.lnk' | head -n1)
+[ -n "$shortcut" ] || fail "no Valtrena shortcut in the Start menu"
+strings --encoding=l "$shortcut" | grep -qi 'valtrena.exe' || strings "$shortcut" | grep -qi 'valtrena.exe' ||
+    fail "the shortcut does not point at valtrena.exe"
 
 echo "the installed program opens its window and ends with Salir"
 (cd "$installed" && wine "C:\\Program Files\\Valtrena\\valtrena.exe") &

@@ -14,6 +14,12 @@ export WINEDEBUG=-all
 start_wine() {
     start_x_session
     WINE_HOME=$(mktemp -d)
+    # Wine takes the Windows regional settings from the C library's locale,
+    # and falls back to English (United States) when that is not installed.
+    export LOCPATH=$WINE_HOME/locales
+    mkdir "$LOCPATH"
+    localedef -i es_ES -f UTF-8 "$LOCPATH/es_ES.UTF-8"
+    localedef -i en_US -f UTF-8 "$LOCPATH/en_US.UTF-8"
     export WINEPREFIX=$WINE_HOME/prefix
     wineboot --init >/dev/null 2>&1
     wineserver --wait

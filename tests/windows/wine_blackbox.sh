@@ -27,19 +27,25 @@ click() {
     xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
 }
 
-# answer TEXT: types TEXT and Return into the question, which must appear.
+# answer TEXT: types TEXT and Return into the question, which must appear,
+# and waits for it to close (the next question may follow at once).
 answer() {
-    wait_for_active Valtrena >/dev/null || fail "no question titled Valtrena"
+    local question
+    question=$(wait_for_active Valtrena) || fail "no question titled Valtrena"
     xdotool type --delay 20 "$1"
     xdotool key Return
-    wait_for_active "$caption" >/dev/null || fail "the question stayed open"
+    wait_until 10 sh -c "! xdotool search --onlyvisible --name '^Valtrena\$' | grep -qx $question" ||
+        fail "the question stayed open"
 }
 
-# pane_text: the results pane's text, through its own copy and the clipboard.
+# pane_text: the results pane's text, through its own copy and the
+# clipboard, which first holds a mark so that a stale copy cannot pass.
 pane_text() {
+    echo -n unchanged | xclip -selection clipboard
     click 356 80
     xdotool key ctrl+a ctrl+c
-    sleep 0.3
+    wait_until 5 sh -c '[ "$(xclip -out -selection clipboard)" != unchanged ]' ||
+        fail "nothing copied from the pane"
     xclip -out -selection clipboard | tr -d '\r'
 }
 
@@ -85,6 +91,7 @@ click 184 36
 answer 2,5
 answer 0
 expect_pane "$(printf '2,5 x %d = %s\n' 1 2,5 2 5 3 7,5 4 10 5 12,5 6 15 7 17,5 8 20 9 22,5)"
+[ -n "${SHOTS:-}" ] && import -window root "$SHOTS"
 only_program_windows
 quit
 nothing_printed
@@ -122,5 +129,10 @@ LANG=es_ES.UTF-8 wine "$exe" --bogus >"$output/stdout" 2>"$output/stderr" || sta
 grep -qF "valtrena: Opción desconocida: «bogus»." "$output/stderr" ||
     fail "--bogus printed «$(cat "$output/stderr")»"
 [ -z "$(xdotool search --onlyvisible --name '.' 2>/dev/null)" ] || fail "a window stayed open"
+
+echo "started from cmd.exe in a console, it writes there with its accents"
+shown=$(LANG=es_ES.UTF-8 timeout 60 script -qec "wine cmd /c \"$(windows_path "$exe")\" --bogus" /dev/null |
+    tr -d '\r' || true)
+grep -qF "valtrena: Opción desconocida: «bogus»." <<<"$shown" || fail "the console showed «$shown»"
 
 echo "all checks under Wine passed"
