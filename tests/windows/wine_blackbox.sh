@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # valtrena.exe as a Windows user meets it, run under Wine on a private X
 # server: the window, a question and its result read back from the pane, the
-# multiplication table under a comma and a point locale, the failure box and
-# the exit status, the command line, and nothing shown or printed elsewhere.
+# multiplication table under a comma and a point locale and with the
+# separator set in the regional settings, the failure box and the exit
+# status, the command line, and nothing shown or printed elsewhere.
 # Usage: wine_blackbox.sh VALTRENA_EXE
 set -euo pipefail
 exe=$(realpath "$1")
@@ -75,6 +76,19 @@ nothing_printed() {
         fail "printed outside the window: $(cat "$output/stdout" "$output/stderr")"
 }
 
+# table_of NUMBER SEPARATOR: "4: Tabla multiplicar" with NUMBER, then 0, in
+# the running program; the pane must show the table of 2.5 written with
+# SEPARATOR. Salir then ends the program, which printed nothing.
+table_of() {
+    local products=(2.5 5 7.5 10 12.5 15 17.5 20 22.5) i
+    click 184 36
+    answer "$1"
+    answer 0
+    expect_pane "$(for i in 1 2 3 4 5 6 7 8 9; do echo "2.5 x $i = ${products[i - 1]}"; done | tr . "$2")"
+    quit
+    nothing_printed
+}
+
 echo "the window: its caption and a 460 x 165 client area, and no other window"
 launch es_ES.UTF-8
 geometry=$(xdotool getwindowgeometry "$WINDOW" | sed -n 's/.*Geometry: //p')
@@ -85,25 +99,20 @@ echo "1: Primo with 7 gives «El número 7 es primo»"
 click 60 36
 answer 7
 expect_pane "El número 7 es primo"
-
-echo "4: Tabla multiplicar with 2,5 under a comma locale"
-click 184 36
-answer 2,5
-answer 0
-expect_pane "$(printf '2,5 x %d = %s\n' 1 2,5 2 5 3 7,5 4 10 5 12,5 6 15 7 17,5 8 20 9 22,5)"
-[ -n "${SHOTS:-}" ] && import -window root "$SHOTS"
 only_program_windows
-quit
-nothing_printed
 
-echo "4: Tabla multiplicar with 2.5 under a point locale"
+echo "4: Tabla multiplicar with 2,5 under a comma locale (es_ES)"
+table_of 2,5 ,
+
+echo "4: Tabla multiplicar with 2.5 under a point locale (en_US)"
 launch en_US.UTF-8
-click 184 36
-answer 2.5
-answer 0
-expect_pane "$(printf '2.5 x %d = %s\n' 1 2.5 2 5 3 7.5 4 10 5 12.5 6 15 7 17.5 8 20 9 22.5)"
-quit
-nothing_printed
+table_of 2.5 .
+
+echo "the separator set in Windows' regional settings wins over the locale's"
+LANG=en_US.UTF-8 wine reg add 'HKCU\Control Panel\International' /v sDecimal /d , /f >/dev/null
+launch en_US.UTF-8
+table_of 2,5 ,
+LANG=en_US.UTF-8 wine reg delete 'HKCU\Control Panel\International' /v sDecimal /f >/dev/null
 
 echo "abc shows the failure box titled Valtrena; dismissing it ends with status 1"
 launch es_ES.UTF-8
