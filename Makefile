@@ -24,7 +24,7 @@ TEST_PACKAGES := $(BUILD_PACKAGES) xvfb xauth openbox xdotool wmctrl x11-utils x
 # the icon tools and the MSI maker. The Wine run needs the rest.
 WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools \
 	dpkg-dev python3 librsvg2-bin icoutils wixl
-WINE_TEST_PACKAGES := wine wine64 fonts-wine locales xvfb xauth openbox xdotool x11-utils xclip imagemagick icoutils msitools binutils
+WINE_TEST_PACKAGES := wine wine64 fonts-wine locales xvfb xauth openbox xdotool x11-utils xclip icoutils msitools binutils
 WINDOWS_BUILD ?= build-windows
 VERSION := $(shell sed -n 's/^project.Valtrena VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
