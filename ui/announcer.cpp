@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QTimer>
 
 namespace valtrena {
@@ -41,9 +42,17 @@ void Announcer::announce()
     hide();
     // One line, each result a sentence: the output modules of speech-dispatcher
     // 0.11 and 0.12 can read parts of a text of three lines or more twice.
-    setAccessibleName(m_queued.join(QStringLiteral(". ")));
+    const QString text = m_queued.join(QStringLiteral(". "));
+    setAccessibleName(text);
     m_queued.clear();
     show();
+    // Qt's UI Automation layer passes on no "shown" event; a value change
+    // carrying text it raises as a notification, which Narrator and NVDA speak.
+    // Elsewhere the appearance is enough, and AT-SPI would only warn.
+    if (QGuiApplication::platformName() == QLatin1String("windows")) {
+        QAccessibleValueChangeEvent event(this, text);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void Announcer::announceBeforeDialog()
