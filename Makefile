@@ -19,6 +19,11 @@ FUZZ_SECONDS ?= 30
 TEST_PACKAGES := $(BUILD_PACKAGES) xvfb xauth openbox xdotool wmctrl x11-utils x11-apps dbus dbus-x11 \
 	at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils appstream \
 	orca speech-dispatcher procps
+# The desktops' own window managers, for the placement run under each:
+# GNOME's (headless, with its Xwayland), KDE Plasma's with its default
+# frames, Xfce's, and MATE's with the settings it reads at start.
+DESKTOP_PACKAGES := gnome-shell xwayland kwin-x11 kwin-style-breeze xfwm4 \
+	marco mate-settings-daemon-common
 
 # Cross-building for Windows: MinGW-w64, Debian's Qt source and host tools,
 # the icon tools and the MSI maker. The Wine run needs the rest.
@@ -28,7 +33,7 @@ WINE_TEST_PACKAGES := wine wine64 fonts-wine locales xvfb xauth openbox xdotool 
 WINDOWS_BUILD ?= build-windows
 VERSION := $(shell sed -n 's/^project.Valtrena VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
-.PHONY: all deps deps-test build run test test-sanitize fuzz bench install package windows test-windows format format-check clean
+.PHONY: all deps deps-test deps-desktops build run test test-sanitize fuzz bench install package windows test-windows format format-check clean
 
 all: build
 
@@ -37,6 +42,9 @@ deps:
 
 deps-test:
 	tools/install-deps $(TEST_PACKAGES)
+
+deps-desktops:
+	tools/install-deps $(DESKTOP_PACKAGES)
 
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja -DVALTRENA_WERROR=$(WERROR) $(CMAKE_FLAGS)

@@ -50,6 +50,10 @@ QPoint placementFor(const QRect &window, const QRect &pane, QSize size, const QR
 
 void placeClearOf(QWidget *dialog, const QWidget *pane)
 {
+    // As a tool window of its parent the dialog stays modal and above it, and
+    // every X11 window manager takes its place, where GNOME's would attach a
+    // modal dialog over the parent.
+    dialog->setWindowFlag(Qt::Tool);
     const QWidget *window = pane->window();
     // The dialog's frame is not known before it is shown; the window's is a
     // good guess, as the same window manager draws both. The client area is

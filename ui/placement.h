@@ -14,8 +14,9 @@ namespace valtrena {
 // the pane. All rectangles in global coordinates.
 QPoint placementFor(const QRect &window, const QRect &pane, QSize size, const QRect &screen);
 
-// Moves `dialog`, before it is shown, clear of `pane` and of the pane's
-// window. Window managers that place dialogs themselves may still do so.
+// Makes `dialog`, before it is shown, a tool window of its parent and moves
+// it clear of `pane` and of the pane's window. Wayland compositors place
+// windows themselves.
 void placeClearOf(QWidget *dialog, const QWidget *pane);
 
 } // namespace valtrena

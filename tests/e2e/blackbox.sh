@@ -10,31 +10,17 @@ source "$here/xsession.sh"
 prefix=$(mktemp -d)
 cmake --install "$1" --prefix "$prefix" >/dev/null
 program="$prefix/bin/valtrena"
-caption="Valtrena For, While y Do-Loop"
 
 start_x_session
 trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_x_session; rm -rf "$prefix"' EXIT
 export QT_QPA_PLATFORM=xcb LANG=es_ES.UTF-8
-
-# Starts the program and waits for its window; sets APP_PID and WINDOW.
-launch() {
-    "$program" &
-    APP_PID=$!
-    wait_until 20 window_id "$caption" || fail "the window did not map"
-    WINDOW=$(window_id "$caption")
-}
-
-# click X Y: a left click at logical pixel (X, Y) of the window's client area.
-click() {
-    xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
-}
 
 still_running() {
     kill -0 "$APP_PID" 2>/dev/null
 }
 
 echo "window maps with its caption and a 460 x 165 client area"
-launch
+launch "$program"
 geometry=$(xdotool getwindowgeometry "$WINDOW" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = 460x165 ] || fail "client area is $geometry"
 
@@ -64,37 +50,27 @@ click 184 116
 expect_exit "$APP_PID" 0 || fail "the program did not end with 0"
 
 echo "closing the window through the window manager ends with status 0"
-launch
-wmctrl -c "$caption"
+launch "$program"
+wmctrl -c "$CAPTION"
 expect_exit "$APP_PID" 0 || fail "the program did not end with 0"
-
-# pane_uncovered DIALOG: whether the dialog's frame stays off the results
-# pane, which lies at (264, 8), 185 x 145, in the window's client area.
-pane_uncovered() {
-    local x y left top right bottom
-    read -r x y _ _ < <(client_of "$MAIN")
-    read -r left top right bottom < <(frame_of "$1")
-    [ "$right" -le $((x + 264)) ] || [ "$left" -ge $((x + 264 + 185)) ] ||
-        [ "$bottom" -le $((y + 8)) ] || [ "$top" -ge $((y + 8 + 145)) ]
-}
 
 for screen in 1280x1024 800x600; do
     echo "on a $screen screen the prompt and the failure box leave the pane uncovered;"
     echo "  abc shows the failure box, and dismissing it ends with status 1"
     stop_x_session
     start_x_session 96 "$screen"
-    launch
+    launch "$program"
     MAIN=$WINDOW
     click 60 36
     prompt=$(wait_for_active Valtrena) || fail "no dialog titled Valtrena"
-    pane_uncovered "$prompt" || fail "the prompt ($(frame_of "$prompt")) covers the pane"
+    pane_uncovered "$MAIN" "$prompt" || fail "the prompt ($(frame_of "$prompt")) covers the pane"
     xdotool type --delay 10 abc
     xdotool key Return
     wait_until 10 sh -c "xdotool search --onlyvisible --name '^Valtrena\$' | grep -vx $prompt | grep -q ." ||
         fail "no failure box"
     still_running || fail "the program ended before the failure box was dismissed"
     box=$(wait_for_active Valtrena) || fail "the failure box has no focus"
-    pane_uncovered "$box" || fail "the failure box ($(frame_of "$box")) covers the pane"
+    pane_uncovered "$MAIN" "$box" || fail "the failure box ($(frame_of "$box")) covers the pane"
     xdotool key Return
     expect_exit "$APP_PID" 1 || fail "the program did not end with 1"
 done
@@ -103,7 +79,7 @@ echo "at scale 2 on a 192 dpi screen the window doubles and Salir still works"
 stop_x_session
 start_x_session 192
 export QT_SCALE_FACTOR=2
-launch
+launch "$program"
 geometry=$(xdotool getwindowgeometry "$WINDOW" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = 920x330 ] || fail "client area at scale 2 is $geometry"
 click 368 232

@@ -33,19 +33,41 @@ start_x_server() {
     rm -f "$displayfile"
 }
 
+# start_window_manager COMMAND...: starts a window manager on DISPLAY and
+# waits until it manages the screen.
+start_window_manager() {
+    "$@" >/dev/null 2>&1 &
+    WM_PID=$!
+    # Not "not found": the property is set once the manager runs.
+    wait_until 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+}
+
 # start_x_session [DPI] [WIDTHxHEIGHT]: an X server with openbox running on it.
 # stop_x_session ends both.
 start_x_session() {
     start_x_server "$@"
-    openbox --sm-disable >/dev/null 2>&1 &
-    WM_PID=$!
-    # Not "not found": the property is set once the manager runs.
-    wait_until 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+    start_window_manager openbox --sm-disable
 }
 
 stop_x_session() {
     kill "${WM_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
     wait "${WM_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
+}
+
+CAPTION="Valtrena For, While y Do-Loop"
+
+# launch PROGRAM: starts the program and waits for its window; sets APP_PID
+# and WINDOW.
+launch() {
+    "$1" &
+    APP_PID=$!
+    wait_until 20 window_id "$CAPTION" || fail "the window did not map"
+    WINDOW=$(window_id "$CAPTION")
+}
+
+# click X Y: a left click at logical pixel (X, Y) of WINDOW's client area.
+click() {
+    xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
 }
 
 # window_id TITLE: the id of the visible window named exactly TITLE.
@@ -84,4 +106,14 @@ frame_of() {
     read -r x y w h < <(client_of "$1")
     read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d , | grep . || echo 0 0 0 0)
     echo "$((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))"
+}
+
+# pane_uncovered MAIN DIALOG: whether the dialog's frame stays off the results
+# pane, which lies at (264, 8), 185 x 145, in the main window's client area.
+pane_uncovered() {
+    local x y left top right bottom
+    read -r x y _ _ < <(client_of "$1")
+    read -r left top right bottom < <(frame_of "$2")
+    [ "$right" -le $((x + 264)) ] || [ "$left" -ge $((x + 264 + 185)) ] ||
+        [ "$bottom" -le $((y + 8)) ] || [ "$top" -ge $((y + 8 + 145)) ]
 }
