@@ -97,8 +97,7 @@ void reportFailure(QWidget *parent, const Failure &failure, const QWidget *pane)
     // can read parts of a text of three lines or more twice.
     if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
         label->setAccessibleName(message.simplified());
-    placeClearOf(&box, pane);
-    box.exec();
+    execClearOf(box, pane);
 }
 
 } // namespace valtrena

@@ -40,8 +40,7 @@ NumberPrompt::NumberPrompt(const QString &prompt, QWidget *parent)
 QString NumberPrompt::ask(QWidget *parent, const QString &prompt, const QWidget *pane)
 {
     NumberPrompt dialog(prompt, parent);
-    placeClearOf(&dialog, pane);
-    return dialog.exec() == QDialog::Accepted ? dialog.m_entry->text() : QString();
+    return execClearOf(dialog, pane) == QDialog::Accepted ? dialog.m_entry->text() : QString();
 }
 
 } // namespace valtrena

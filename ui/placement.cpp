@@ -1,7 +1,9 @@
 #include "placement.h"
 
+#include <QDialog>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -22,6 +24,23 @@ QRect keptOn(QRect rect, const QRect &screen)
 qint64 area(const QRect &rect)
 {
     return rect.isEmpty() ? 0 : qint64(rect.width()) * rect.height();
+}
+
+// Moves `dialog`, before it is shown, clear of `pane` and of the pane's window.
+void placeClearOf(QWidget *dialog, const QWidget *pane)
+{
+    const QWidget *window = pane->window();
+    // The dialog's frame is not known before it is shown; the window's is a
+    // good guess, as the same window manager draws both. The client area is
+    // placed, which every window manager takes the same way.
+    const QPoint frameOffset = window->geometry().topLeft() - window->frameGeometry().topLeft();
+    const QSize frame = window->frameGeometry().size() - window->size();
+    dialog->adjustSize();
+    const QRect paneRect(pane->mapToGlobal(QPoint(0, 0)), pane->size());
+    const QRect screen = window->screen()->availableGeometry();
+    const QPoint place =
+        placementFor(window->frameGeometry(), paneRect, dialog->size() + frame, screen);
+    dialog->setGeometry(QRect(place + frameOffset, dialog->size()));
 }
 
 } // namespace
@@ -48,24 +67,29 @@ QPoint placementFor(const QRect &window, const QRect &pane, QSize size, const QR
     return best;
 }
 
-void placeClearOf(QWidget *dialog, const QWidget *pane)
+
+int execClearOf(QDialog &dialog, const QWidget *pane)
 {
     // As a tool window of its parent the dialog stays modal and above it, and
     // every X11 window manager takes its place, where GNOME's would attach a
     // modal dialog over the parent.
-    dialog->setWindowFlag(Qt::Tool);
-    const QWidget *window = pane->window();
-    // The dialog's frame is not known before it is shown; the window's is a
-    // good guess, as the same window manager draws both. The client area is
-    // placed, which every window manager takes the same way.
-    const QPoint frameOffset = window->geometry().topLeft() - window->frameGeometry().topLeft();
-    const QSize frame = window->frameGeometry().size() - window->size();
-    dialog->adjustSize();
-    const QRect paneRect(pane->mapToGlobal(QPoint(0, 0)), pane->size());
-    const QRect screen = window->screen()->availableGeometry();
-    const QPoint place =
-        placementFor(window->frameGeometry(), paneRect, dialog->size() + frame, screen);
-    dialog->setGeometry(QRect(place + frameOffset, dialog->size()));
+    dialog.setWindowFlag(Qt::Tool);
+    placeClearOf(&dialog, pane);
+    // Meanwhile the window takes no keyboard focus, so that a click on it
+    // leaves the keyboard with the dialog (kwin would hand it to the window).
+    // It takes it again before the dialog goes, when the window manager
+    // chooses who gets the keyboard next.
+    QWindow *window = pane->window()->windowHandle();
+    if (window) {
+        window->setFlag(Qt::WindowDoesNotAcceptFocus);
+        dialog.winId();
+        QObject::connect(dialog.windowHandle(), &QWindow::visibleChanged, window,
+                         [window](bool visible) {
+                             if (!visible)
+                                 window->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+                         });
+    }
+    return dialog.exec();
 }
 
 } // namespace valtrena

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 
+class QDialog;
 class QWidget;
 
 namespace valtrena {
@@ -14,9 +15,9 @@ namespace valtrena {
 // the pane. All rectangles in global coordinates.
 QPoint placementFor(const QRect &window, const QRect &pane, QSize size, const QRect &screen);
 
-// Makes `dialog`, before it is shown, a tool window of its parent and moves
-// it clear of `pane` and of the pane's window. Wayland compositors place
+// Runs `dialog` modally as a tool window of its parent, clear of `pane` and
+// of the pane's window; returns its result. Wayland compositors place
 // windows themselves.
-void placeClearOf(QWidget *dialog, const QWidget *pane);
+int execClearOf(QDialog &dialog, const QWidget *pane);
 
 } // namespace valtrena

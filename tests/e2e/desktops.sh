@@ -56,6 +56,10 @@ start_gnome_shell() {
     export DISPLAY XAUTHORITY
     wait_until 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         fail "gnome-shell does not manage its X display"
+    # It starts in the overview, which a user leaves before using a window.
+    wait_until 30 gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+        --method org.freedesktop.DBus.Properties.Set org.gnome.Shell OverviewActive "<false>" ||
+        fail "gnome-shell does not leave its overview"
 }
 
 cleanup() {
@@ -76,7 +80,7 @@ gnome-shell) start_gnome_shell ;;
     kwin_x11) start_window_manager env KWIN_COMPOSE=N kwin_x11 ;;
     xfwm4) start_window_manager xfwm4 --compositor=off ;;
     marco) start_window_manager marco --no-composite ;;
-    esac
+    esac || fail "$manager did not start"
     ;;
 esac
 
@@ -116,10 +120,14 @@ wait_until 10 sh -c "xdotool search --onlyvisible --name '^Valtrena\$' | grep -v
     fail "$manager: no second question"
 question=$(wait_for_active Valtrena) || fail "$manager: the second question has no keyboard"
 check_dialog question "$question"
+echo "  0 ends the exercise and gives the keyboard back to the window"
+xdotool type --delay 10 0
+xdotool key Return
+wait_for_active "$CAPTION" >/dev/null || fail "$manager: the window did not get the keyboard back"
+click 60 36
+wait_for_active Valtrena >/dev/null || fail "$manager: no question from 1: Primo"
 xdotool type --delay 10 abc
 xdotool key Return
-wait_until 10 sh -c "xdotool search --onlyvisible --name '^Valtrena\$' | grep -vx $question | grep -q ." ||
-    fail "$manager: no failure box"
 box=$(wait_for_active Valtrena) || fail "$manager: the failure box has no keyboard"
 check_dialog "failure box" "$box"
 xdotool key Return
