@@ -25,7 +25,9 @@ if [ "${1:-}" != --under ]; then
             continue
         fi
         echo "under $manager"
-        dbus-run-session -- "$0" --under "$manager" "$program" || status=1
+        # The bus's own notes on what it starts are left out.
+        dbus-run-session -- "$0" --under "$manager" "$program" \
+            2> >(grep --line-buffered -v '^dbus-daemon\[' >&2) || status=1
     done
     exit "$status"
 fi
@@ -36,6 +38,9 @@ scratch=$(mktemp -d)
 export HOME=$scratch XDG_RUNTIME_DIR=$scratch/run XDG_CONFIG_HOME=$scratch/config
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
+# Desktops keep some defaults of their own, such as GNOME's for dialogs.
+declare -A desktop_names=([gnome-shell]=GNOME [kwin_x11]=KDE [xfwm4]=XFCE [marco]=MATE)
+export XDG_CURRENT_DESKTOP=${desktop_names[$manager]:-}
 
 # gnome-shell, headless, as a Wayland compositor that starts its own
 # Xwayland; exports that server's DISPLAY and XAUTHORITY.
@@ -74,7 +79,7 @@ gnome-shell) start_gnome_shell ;;
 *)
     start_x_server
     # What the bus starts, such as kwin's shortcut service, needs the display.
-    dbus-update-activation-environment DISPLAY
+    dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR
     case $manager in
     openbox) start_window_manager openbox --sm-disable ;;
     kwin_x11) start_window_manager env KWIN_COMPOSE=N kwin_x11 ;;
