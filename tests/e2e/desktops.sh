@@ -38,56 +38,14 @@ scratch=$(mktemp -d)
 export HOME=$scratch XDG_RUNTIME_DIR=$scratch/run XDG_CONFIG_HOME=$scratch/config
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
-# Desktops keep some defaults of their own, such as GNOME's for dialogs.
-declare -A desktop_names=([gnome-shell]=GNOME [kwin_x11]=KDE [xfwm4]=XFCE [marco]=MATE)
-export XDG_CURRENT_DESKTOP=${desktop_names[$manager]:-}
-
-# gnome-shell, headless, as a Wayland compositor that starts its own
-# Xwayland; exports that server's DISPLAY and XAUTHORITY.
-start_gnome_shell() {
-    # Its login manager is asked on the system bus: a private, empty one.
-    dbus-daemon --session --address="unix:path=$scratch/system_bus" --nofork --nopidfile \
-        >/dev/null 2>&1 &
-    SYSTEM_BUS_PID=$!
-    export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$scratch/system_bus
-    wait_until 10 test -S "$scratch/system_bus"
-    gnome-shell --headless --virtual-monitor 1280x1024 >"$scratch/gnome-shell.log" 2>&1 &
-    WM_PID=$!
-    wait_until 30 pgrep -P "$WM_PID" -x Xwayland || fail "gnome-shell started no Xwayland"
-    local arguments
-    arguments=$(tr '\0' '\n' <"/proc/$(pgrep -P "$WM_PID" -x Xwayland)/cmdline")
-    DISPLAY=$(grep -m1 '^:' <<<"$arguments")
-    XAUTHORITY=$(grep -A1 -x -- -auth <<<"$arguments" | tail -n1)
-    export DISPLAY XAUTHORITY
-    wait_until 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        fail "gnome-shell does not manage its X display"
-    # It starts in the overview, which a user leaves before using a window.
-    wait_until 30 gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
-        --method org.freedesktop.DBus.Properties.Set org.gnome.Shell OverviewActive "<false>" ||
-        fail "gnome-shell does not leave its overview"
-}
 
 cleanup() {
-    kill "${APP_PID:-}" "${SYSTEM_BUS_PID:-}" 2>/dev/null || true
+    kill "${APP_PID:-}" 2>/dev/null || true
     stop_x_session
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-
-case $manager in
-gnome-shell) start_gnome_shell ;;
-*)
-    start_x_server
-    # What the bus starts, such as kwin's shortcut service, needs the display.
-    dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR
-    case $manager in
-    openbox) start_window_manager openbox --sm-disable ;;
-    kwin_x11) start_window_manager env KWIN_COMPOSE=N kwin_x11 ;;
-    xfwm4) start_window_manager xfwm4 --compositor=off ;;
-    marco) start_window_manager marco --no-composite ;;
-    esac || fail "$manager did not start"
-    ;;
-esac
+start_desktop "$manager"
 
 # on_top DIALOG: whether the dialog is stacked above the main window.
 on_top() {

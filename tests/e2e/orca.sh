@@ -4,7 +4,8 @@
 # private speech-dispatcher with no audio device and no autospawn (an
 # autospawned one without audio deadlocks Orca, and through it Qt's keys).
 # orca_run.py drives the program with the keyboard and reads what Orca said.
-# Usage: orca.sh PATH/TO/valtrena
+# The window manager is openbox unless named (see start_desktop).
+# Usage: orca.sh PATH/TO/valtrena [WINDOW_MANAGER]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "$1")
@@ -72,7 +73,7 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-start_x_session
+start_desktop "${2:-openbox}"
 speech-dispatcher -s -t 0 -C "$XDG_CONFIG_HOME/speech-dispatcher" -c unix_socket -S "$socket" \
     >"$scratch/speechd.log" 2>&1 &
 SPEECHD_PID=$!

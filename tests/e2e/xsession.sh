@@ -50,8 +50,55 @@ start_x_session() {
 }
 
 stop_x_session() {
-    kill "${WM_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
-    wait "${WM_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
+    kill "${WM_PID:-}" "${XVFB_PID:-}" "${SYSTEM_BUS_PID:-}" 2>/dev/null || true
+    wait "${WM_PID:-}" "${XVFB_PID:-}" "${SYSTEM_BUS_PID:-}" 2>/dev/null || true
+}
+
+# start_desktop MANAGER: a desktop's own window manager at that desktop's
+# defaults, with the X display it manages: openbox, kwin_x11, xfwm4 or
+# marco on Xvfb, or gnome-shell headless on its own Xwayland. Runs on a
+# private session bus, with a private XDG_RUNTIME_DIR.
+start_desktop() {
+    # Desktops keep some defaults of their own, such as GNOME's for dialogs.
+    local -A desktop_names=([gnome-shell]=GNOME [kwin_x11]=KDE [xfwm4]=XFCE [marco]=MATE)
+    export XDG_CURRENT_DESKTOP=${desktop_names[$1]:-}
+    if [ "$1" = gnome-shell ]; then
+        start_gnome_shell
+        return
+    fi
+    start_x_server
+    # What the bus starts, such as kwin's shortcut service, needs the display.
+    dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR
+    case $1 in
+    openbox) start_window_manager openbox --sm-disable ;;
+    kwin_x11) start_window_manager env KWIN_COMPOSE=N kwin_x11 ;;
+    xfwm4) start_window_manager xfwm4 --compositor=off ;;
+    marco) start_window_manager marco --no-composite ;;
+    esac || fail "$1 did not start"
+}
+
+# start_gnome_shell: gnome-shell, headless, as a Wayland compositor that
+# starts its own Xwayland; exports that server's DISPLAY and XAUTHORITY.
+start_gnome_shell() {
+    # Its login manager is asked on the system bus: a private, empty one.
+    local bus=$XDG_RUNTIME_DIR/system_bus arguments
+    dbus-daemon --session --address="unix:path=$bus" --nofork --nopidfile >/dev/null 2>&1 &
+    SYSTEM_BUS_PID=$!
+    export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$bus
+    wait_until 10 test -S "$bus"
+    gnome-shell --headless --virtual-monitor 1280x1024 >"$XDG_RUNTIME_DIR/gnome-shell.log" 2>&1 &
+    WM_PID=$!
+    wait_until 30 pgrep -P "$WM_PID" -x Xwayland || fail "gnome-shell started no Xwayland"
+    arguments=$(tr '\0' '\n' <"/proc/$(pgrep -P "$WM_PID" -x Xwayland)/cmdline")
+    DISPLAY=$(grep -m1 '^:' <<<"$arguments")
+    XAUTHORITY=$(grep -A1 -x -- -auth <<<"$arguments" | tail -n1)
+    export DISPLAY XAUTHORITY
+    wait_until 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        fail "gnome-shell does not manage its X display"
+    # It starts in the overview, which a user leaves before using a window.
+    wait_until 30 gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+        --method org.freedesktop.DBus.Properties.Set org.gnome.Shell OverviewActive "<false>" ||
+        fail "gnome-shell does not leave its overview"
 }
 
 CAPTION="Valtrena For, While y Do-Loop"
