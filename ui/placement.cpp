@@ -67,7 +67,6 @@ QPoint placementFor(const QRect &window, const QRect &pane, QSize size, const QR
     return best;
 }
 
-
 int execClearOf(QDialog &dialog, const QWidget *pane)
 {
     // As a tool window of its parent the dialog stays modal and above it, and
