@@ -1,5 +1,7 @@
 #include "placement.h"
 
+#include <QDialog>
+#include <QWindow>
 #include <QtTest>
 
 using namespace valtrena;
@@ -24,6 +26,7 @@ class TestPlacement : public QObject {
 private slots:
     void dialogsLeaveThePaneUncovered_data();
     void dialogsLeaveThePaneUncovered();
+    void windowTakesNoKeyboardWhileTheDialogIsOpen();
 };
 
 void TestPlacement::dialogsLeaveThePaneUncovered_data()
@@ -59,5 +62,31 @@ void TestPlacement::dialogsLeaveThePaneUncovered()
     QVERIFY(screen.contains(QRect(placed, dialogSize)));
 }
 
-QTEST_APPLESS_MAIN(TestPlacement)
+void TestPlacement::windowTakesNoKeyboardWhileTheDialogIsOpen()
+{
+    QWidget window;
+    window.resize(frameSize);
+    auto *pane = new QWidget(&window);
+    pane->setGeometry(264, 8, 185, 145);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto refusesKeyboard = [&window] {
+        return window.windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
+    };
+
+    QDialog dialog(&window);
+    bool refusedWhileOpen = false;
+    bool modalToolWindow = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        refusedWhileOpen = refusesKeyboard();
+        modalToolWindow = dialog.isModal() && dialog.windowType() == Qt::Tool;
+        dialog.accept();
+    });
+    QCOMPARE(execClearOf(dialog, pane), int(QDialog::Accepted));
+    QVERIFY(modalToolWindow);
+    QVERIFY(refusedWhileOpen);
+    QVERIFY(!refusesKeyboard());
+}
+
+QTEST_MAIN(TestPlacement)
 #include "tst_placement.moc"

@@ -81,7 +81,7 @@ int execClearOf(QDialog &dialog, const QWidget *pane)
     QWindow *window = pane->window()->windowHandle();
     if (window) {
         window->setFlag(Qt::WindowDoesNotAcceptFocus);
-        dialog.winId();
+        dialog.winId(); // creates the dialog's window, to be watched
         QObject::connect(dialog.windowHandle(), &QWindow::visibleChanged, window,
                          [window](bool visible) {
                              if (!visible)
