@@ -25,9 +25,13 @@ if [ "${1:-}" != --under ]; then
             continue
         fi
         echo "under $manager"
+        # A run takes seconds; one that hangs is ended, with all it started.
         # The bus's own notes on what it starts are left out.
-        dbus-run-session -- "$0" --under "$manager" "$program" \
-            2> >(grep --line-buffered -v '^dbus-daemon\[' >&2) || status=1
+        result=0
+        timeout -k 5 60 dbus-run-session -- "$0" --under "$manager" "$program" \
+            2> >(grep --line-buffered -v '^dbus-daemon\[' >&2) || result=$?
+        [ "$result" -ne 124 ] || echo "FAIL: $manager: no end within 60 s" >&2
+        [ "$result" -eq 0 ] || status=1
     done
     exit "$status"
 fi
@@ -40,11 +44,17 @@ mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
 
 cleanup() {
+    local status=$?
     kill "${APP_PID:-}" 2>/dev/null || true
+    if [ "$status" -ne 0 ] && [ -s "$XDG_RUNTIME_DIR/gnome-shell.log" ]; then
+        echo "gnome-shell said, at the end:" >&2
+        tail -n 5 "$XDG_RUNTIME_DIR/gnome-shell.log" >&2
+    fi
     stop_x_session
     rm -rf "$scratch"
 }
 trap cleanup EXIT
+trap "exit 1" INT TERM
 start_desktop "$manager"
 
 # on_top DIALOG: whether the dialog is stacked above the main window.

@@ -82,6 +82,9 @@ start_desktop() {
 start_gnome_shell() {
     # Its login manager is asked on the system bus: a private, empty one.
     local bus=$XDG_RUNTIME_DIR/system_bus arguments
+    # As a booted system has it; mutter would make it without the others'
+    # write permission, and then refuse it.
+    [ -d /tmp/.X11-unix ] || install -d -m 1777 /tmp/.X11-unix
     dbus-daemon --session --address="unix:path=$bus" --nofork --nopidfile >/dev/null 2>&1 &
     SYSTEM_BUS_PID=$!
     export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$bus
