@@ -96,7 +96,9 @@ start_gnome_shell() {
     DISPLAY=$(grep -m1 '^:' <<<"$arguments")
     XAUTHORITY=$(grep -A1 -x -- -auth <<<"$arguments" | tail -n1)
     export DISPLAY XAUTHORITY
-    wait_until 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    # An Xwayland that never comes up still takes connections: each try is
+    # bounded.
+    wait_until 30 sh -c 'timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         fail "gnome-shell does not manage its X display"
     # It starts in the overview, which a user leaves before using a window.
     wait_until 30 gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
