@@ -113,7 +113,8 @@ CAPTION="Valtrena For, While y Do-Loop"
 launch() {
     "$1" &
     APP_PID=$!
-    wait_until 20 window_id "$CAPTION" || fail "the window did not map"
+    # The first start on a fresh system also fills the font cache.
+    wait_until 60 window_id "$CAPTION" || fail "the window did not map"
     WINDOW=$(window_id "$CAPTION")
 }
 
