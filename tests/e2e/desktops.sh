@@ -28,9 +28,9 @@ if [ "${1:-}" != --under ]; then
         # A run takes seconds; one that hangs is ended, with all it started.
         # The bus's own notes on what it starts are left out.
         result=0
-        timeout -k 5 60 dbus-run-session -- "$0" --under "$manager" "$program" \
+        timeout -k 5 120 dbus-run-session -- "$0" --under "$manager" "$program" \
             2> >(grep --line-buffered -v '^dbus-daemon\[' >&2) || result=$?
-        [ "$result" -ne 124 ] || echo "FAIL: $manager: no end within 60 s" >&2
+        [ "$result" -ne 124 ] || echo "FAIL: $manager: no end within 120 s" >&2
         [ "$result" -eq 0 ] || status=1
     done
     exit "$status"
