@@ -81,7 +81,9 @@ int execClearOf(QDialog &dialog, const QWidget *pane)
     QWindow *window = pane->window()->windowHandle();
     if (window) {
         window->setFlag(Qt::WindowDoesNotAcceptFocus);
-        dialog.winId(); // creates the dialog's window, to be watched
+        // Its window made now, to be watched; winId() would make every other
+        // child of the parent a native window too.
+        dialog.createWinId();
         QObject::connect(dialog.windowHandle(), &QWindow::visibleChanged, window,
                          [window](bool visible) {
                              if (!visible)
