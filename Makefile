@@ -9,8 +9,10 @@ CMAKE_FLAGS ?=
 WERROR ?= OFF
 
 # qt6-base-private-dev: a widget test switches Qt's accessibility on, as a
-# screen reader does.
-BUILD_PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-base-private-dev fonts-dejavu-core
+# screen reader does. qt6-translations-l10n: Qt's Spanish catalogue, built
+# into the program.
+BUILD_PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-translations-l10n \
+	fonts-dejavu-core
 # The real program under a private X server, read through AT-SPI, and the
 # validators for the installed desktop files.
 FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev
@@ -28,7 +30,7 @@ DESKTOP_PACKAGES := gnome-shell xwayland kwin-x11 kwin-style-breeze xfwm4 \
 # Cross-building for Windows: MinGW-w64, Debian's Qt source and host tools,
 # the icon tools and the MSI maker. The Wine run needs the rest.
 WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools \
-	dpkg-dev python3 librsvg2-bin icoutils wixl
+	qt6-translations-l10n dpkg-dev python3 librsvg2-bin icoutils wixl
 WINE_TEST_PACKAGES := wine wine64 fonts-wine locales xvfb xauth openbox xdotool x11-utils xclip icoutils msitools binutils
 WINDOWS_BUILD ?= build-windows
 VERSION := $(shell sed -n 's/^project.Valtrena VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)

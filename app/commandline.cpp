@@ -1,9 +1,9 @@
 #include "commandline.h"
+#include "qtspanish.h"
 #include "terminal.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QTranslator>
 
 namespace valtrena {
 
@@ -17,27 +17,6 @@ const char *const qtOptionsWithValue[] = {"platform",    "platformpluginpath", "
                                           "display",     "geometry",           "name",
                                           "style",       "stylesheet"};
 const char *const qtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
-
-// The parser's own error messages, in the program's language.
-class SpanishParserMessages : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(context, "QCommandLineParser") != 0)
-            return {};
-        const QLatin1String text(source);
-        if (text == QLatin1String("Unknown option '%1'."))
-            return QStringLiteral("Opción desconocida: «%1».");
-        if (text == QLatin1String("Unknown options: %1."))
-            return QStringLiteral("Opciones desconocidas: %1.");
-        if (text == QLatin1String("Missing value after '%1'."))
-            return QStringLiteral("Falta el valor de «%1».");
-        if (text == QLatin1String("Unexpected value after '%1'."))
-            return QStringLiteral("La opción «%1» no lleva valor.");
-        return {};
-    }
-};
 
 const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
 const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
@@ -54,8 +33,8 @@ void addOptions(QCommandLineParser &parser)
         parser.addOption(QCommandLineOption(QLatin1String(name)));
 }
 
-// The parser's complaint about `arguments`, in Spanish. Its texts are
-// translated through an application object, made here just for that: the
+// The parser's complaint about `arguments`, in Spanish from Qt's catalogue,
+// which needs an application object: made here just for that, as the
 // program ends after the complaint.
 QString spanishParserError(const QStringList &arguments)
 {
@@ -63,8 +42,7 @@ QString spanishParserError(const QStringList &arguments)
     char name[] = "valtrena";
     char *argv[] = {name, nullptr};
     const QCoreApplication application(argc, argv);
-    SpanishParserMessages messages;
-    QCoreApplication::installTranslator(&messages);
+    installQtSpanish();
     QCommandLineParser parser;
     addOptions(parser);
     parser.parse(arguments);

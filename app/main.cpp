@@ -1,5 +1,6 @@
 #include "commandline.h"
 #include "form1.h"
+#include "qtspanish.h"
 #include "terminal.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Valtrena"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VALTRENA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("valtrena"));
+    valtrena::installQtSpanish();
 
     valtrena::Form1 form;
     form.show();

@@ -27,10 +27,13 @@ void TestCommandLine::answersWithoutAWindow_data()
     QTest::newRow("after a Qt option")
         << QStringList{"-platform", "offscreen", "-style=Fusion", "-v"} << 0 << "Valtrena 1.00\n"
         << "";
+    // The parser's own complaints, in the words of Qt's Spanish catalogue.
     QTest::newRow("unknown option") << QStringList{"--tabla"} << 2 << ""
-                                    << "Opción desconocida: «tabla».";
+                                    << "valtrena: Opción desconocida «tabla».";
     QTest::newRow("Qt option without its value") << QStringList{"-platform"} << 2 << ""
-                                                 << "Falta el valor de «-platform».";
+                                                 << "valtrena: Falta valor tras «-platform».";
+    QTest::newRow("value given to a flag") << QStringList{"--version=1"} << 2 << ""
+                                           << "valtrena: Valor inesperado tras «--version».";
     QTest::newRow("argument") << QStringList{"7"} << 2 << ""
                               << "No admite argumentos: «7».";
 }

@@ -1,12 +1,14 @@
 #include "form1.h"
 #include "modalanswerer.h"
 #include "outputpane.h"
+#include "qtspanish.h"
 
 #include <QAccessible>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -81,6 +83,27 @@ private:
     std::function<void()> m_action;
 };
 
+// The entries of the menu that a right click on `widget` opens, without the
+// shortcuts, which each platform chooses.
+QStringList contextMenuTexts(QWidget *widget)
+{
+    // What a right click turns into, sent where the click lands.
+    const QPoint centre = widget->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, centre, widget->mapToGlobal(centre));
+    QApplication::sendEvent(widget, &rightClick);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return {};
+    QStringList texts;
+    const auto actions = menu->actions();
+    for (const QAction *action : actions) {
+        if (!action->isSeparator())
+            texts << action->text().section(QLatin1Char('\t'), 0, 0);
+    }
+    menu->close();
+    return texts;
+}
+
 // Starts or stops a screen reader's listening, as the desktop's accessibility
 // bridge would. The offscreen platform has no bridge, and
 // QAccessible::setActive() only tells observers, so this flips the platform's
@@ -111,6 +134,7 @@ class TestForm1 : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -122,6 +146,9 @@ private slots:
     void rendersAtTheScreensPixelRatio();
     void nineLinesFitThePane();
     void primeTestAsksThroughTheDialog();
+    void contextMenusAreSpanish_data();
+    void contextMenusAreSpanish();
+    void noControlGetsAPlatformWindowOfItsOwn();
     void tableStaysInViewAfterZero_data();
     void tableStaysInViewAfterZero();
     void paneShowsWhenItHasTheFocus();
@@ -150,6 +177,11 @@ private:
 
     std::unique_ptr<Form1> m_form;
 };
+
+void TestForm1::initTestCase()
+{
+    installQtSpanish();
+}
 
 void TestForm1::init()
 {
@@ -311,6 +343,55 @@ void TestForm1::primeTestAsksThroughTheDialog()
     QTest::mouseClick(button("cmdEj1"), Qt::LeftButton);
     QVERIFY(answerer.done());
     QCOMPARE(pane()->text(), QStringLiteral("El número 7 es primo"));
+}
+
+void TestForm1::contextMenusAreSpanish_data()
+{
+    QTest::addColumn<bool>("inTheQuestion");
+    QTest::addColumn<QStringList>("entries");
+
+    // Read-only: copying, and nothing that would edit.
+    QTest::newRow("results pane") << false << QStringList{"&Copiar", "Seleccionar todo"};
+    QTest::newRow("question's entry")
+        << true << QStringList{"&Deshacer", "&Rehacer", "Cor&tar",         "&Copiar",
+                               "&Pegar",    "Borrar",   "Seleccionar todo"};
+}
+
+void TestForm1::contextMenusAreSpanish()
+{
+    QFETCH(bool, inTheQuestion);
+    QFETCH(QStringList, entries);
+
+    pane()->printLine(QStringLiteral("El número 7 es primo"));
+    QStringList texts;
+    if (inTheQuestion) {
+        ModalAnswerer answerer;
+        answerer.then([&texts](QWidget *dialog) {
+            texts = contextMenuTexts(dialog->findChild<QLineEdit *>());
+            answer(QStringLiteral("7"))(dialog);
+        });
+        QTest::mouseClick(button("cmdEj1"), Qt::LeftButton);
+        QVERIFY(answerer.done());
+    } else {
+        texts = contextMenuTexts(pane()->viewport());
+    }
+    QCOMPARE(texts, entries);
+}
+
+// Each control is drawn in its window's platform window: had the questions
+// made them native, each would become a window of the display server.
+void TestForm1::noControlGetsAPlatformWindowOfItsOwn()
+{
+    ModalAnswerer answerer;
+    for (const char *entry : {"3", "4", "0"})
+        answerer.then(answer(QLatin1String(entry)));
+    QTest::mouseClick(button("cmdEj2"), Qt::LeftButton);
+    QVERIFY(answerer.done());
+    const auto children = m_form->findChildren<QWidget *>();
+    for (const QWidget *child : children) {
+        if (!child->isWindow())
+            QVERIFY2(!child->windowHandle(), qPrintable(child->objectName()));
+    }
 }
 
 void TestForm1::tableStaysInViewAfterZero_data()
@@ -509,7 +590,9 @@ void TestForm1::badEntryEndsWithFailureReport()
                     .contains(text.simplified()));
         QCOMPARE(box->icon(), QMessageBox::Critical);
         QCOMPARE(box->buttons().size(), 1);
-        QTest::mouseClick(buttonWithText(box, QStringLiteral("Aceptar")), Qt::LeftButton);
+        QPushButton *ok = buttonWithText(box, QStringLiteral("Aceptar"));
+        QVERIFY(ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
     });
     const int status =
         exitStatusAfter(this, [this] { QTest::mouseClick(button("cmdEj1"), Qt::LeftButton); });

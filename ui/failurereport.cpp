@@ -3,6 +3,7 @@
 #include "conversions.h"
 #include "failure.h"
 #include "placement.h"
+#include "qtspanish.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -92,7 +93,7 @@ void reportFailure(QWidget *parent, const Failure &failure, const QWidget *pane)
     const QString message = failureMessage(failure);
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Valtrena"), message,
                     QMessageBox::NoButton, parent);
-    box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+    box.addButton(okText(), QMessageBox::AcceptRole);
     // Screen readers get it on one line: speech-dispatcher's output modules
     // can read parts of a text of three lines or more twice.
     if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))

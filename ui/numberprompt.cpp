@@ -1,6 +1,7 @@
 #include "numberprompt.h"
 
 #include "placement.h"
+#include "qtspanish.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -22,10 +23,10 @@ NumberPrompt::NumberPrompt(const QString &prompt, QWidget *parent)
     m_entry->setAccessibleName(prompt);
 
     // Buttons of our own rather than standard ones, whose theme icons cost the
-    // first question some 15 ms and whose texts may not be translated.
+    // first question some 15 ms.
     auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
+    buttons->addButton(okText(), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(cancelText(), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -6,8 +6,8 @@ class QLineEdit;
 
 namespace valtrena {
 
-// The modal question an exercise asks: a prompt, an empty entry, Aceptar and
-// Cancelar. The entry is labelled by the prompt for screen readers.
+// The modal question an exercise asks: a prompt, an empty entry, OK and
+// Cancel in Qt's Spanish. The entry is labelled by the prompt for screen readers.
 class NumberPrompt : public QDialog {
     Q_OBJECT
 

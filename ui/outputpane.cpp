@@ -19,8 +19,6 @@ OutputPane::OutputPane(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setUndoRedoEnabled(false);
-    // Qt's menu would be in English; Ctrl+C copies without it.
-    setContextMenuPolicy(Qt::NoContextMenu);
     document()->setDocumentMargin(2);
     setAccessibleName(QStringLiteral("Resultados"));
 }

@@ -135,13 +135,13 @@ LANG=es_ES.UTF-8 wine "$exe" --version >"$output/stdout" 2>"$output/stderr"
 status=0
 LANG=es_ES.UTF-8 wine "$exe" --bogus >"$output/stdout" 2>"$output/stderr" || status=$?
 [ "$status" -eq 2 ] || fail "--bogus ended with $status, expected 2"
-grep -qF "valtrena: Opción desconocida: «bogus»." "$output/stderr" ||
+grep -qF "valtrena: Opción desconocida «bogus»." "$output/stderr" ||
     fail "--bogus printed «$(cat "$output/stderr")»"
 [ -z "$(xdotool search --onlyvisible --name '.' 2>/dev/null)" ] || fail "a window stayed open"
 
 echo "started from cmd.exe in a console, it writes there with its accents"
 shown=$(LANG=es_ES.UTF-8 timeout 60 script -qec "wine cmd /c \"$(windows_path "$exe")\" --bogus" /dev/null |
     tr -d '\r' || true)
-grep -qF "valtrena: Opción desconocida: «bogus»." <<<"$shown" || fail "the console showed «$shown»"
+grep -qF "valtrena: Opción desconocida «bogus»." <<<"$shown" || fail "the console showed «$shown»"
 
 echo "all checks under Wine passed"
