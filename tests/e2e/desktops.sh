@@ -71,15 +71,36 @@ on_top() {
     return 1
 }
 
-# check_dialog WHAT DIALOG: the dialog leaves the pane uncovered, and after a
-# click on the main window still has the keyboard and lies above the window.
+# has_keyboard WINDOW: waits until WINDOW has the keyboard.
+has_keyboard() {
+    wait_until 5 sh -c "[ \"\$(xdotool getactivewindow)\" = $(($1)) ]"
+}
+
+# cannot_be_lost DIALOG: the window manager offers no minimize for the dialog;
+# or (openbox, which lets no hint take it away) minimizing it takes the main
+# window along, and bringing the window back, as the task list or Alt+Tab
+# does, brings the dialog back with the keyboard.
+cannot_be_lost() {
+    xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_MINIMIZE || return 0
+    xdotool windowminimize "$1"
+    wait_until 5 sh -c "xprop -id $MAIN WM_STATE | grep -q Iconic" || return 1
+    xdotool windowactivate "$MAIN"
+    has_keyboard "$1"
+}
+
+# check_dialog WHAT DIALOG: the dialog leaves the pane uncovered, after a
+# click on the main window still has the keyboard and lies above the window,
+# and can't be lost by minimizing it. The window's controls have no X windows
+# of their own (Qt's unmapped user-time window for EWMH is no control).
 check_dialog() {
     echo "  $1: $(frame_of "$2")"
     pane_uncovered "$MAIN" "$2" || fail "$manager: the $1 covers the pane"
     click 350 80
-    wait_until 5 sh -c "[ \"\$(xdotool getactivewindow)\" = $(($2)) ]" ||
-        fail "$manager: after a click on the window the $1 lost the keyboard"
+    has_keyboard "$2" || fail "$manager: after a click on the window the $1 lost the keyboard"
     on_top "$2" || fail "$manager: after a click on the window the $1 is not above it"
+    cannot_be_lost "$2" || fail "$manager: the $1 can be lost by minimizing it"
+    [ "$(xwininfo -children -id "$MAIN" | grep '^ *0x' | grep -vc '"Qt NET_WM User Time Window"')" -eq 0 ] ||
+        fail "$manager: the window's controls have X windows of their own"
 }
 
 LANG=es_ES.UTF-8 launch "$program"
