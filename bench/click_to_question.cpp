@@ -1,8 +1,8 @@
-// click_to_question PROGRAM [ARGS...]: starts Valtrena on $DISPLAY (with no
-// window manager) and, once its first frame shows and a person's reaction
-// time has passed, clicks "1: Primo" through XTest, from this process, and
-// times each click until the question's window maps; it then answers 7 and
-// Return, and clicks again. Prints the first question's milliseconds, then
+// click_to_question PROGRAM [ARGS...]: starts Valtrena, or its Tk peer, on
+// $DISPLAY (with no window manager) and, once its first frame shows and a
+// person's reaction time has passed, clicks "1: Primo" through XTest, from
+// this process, and times each click until the question's window maps; it
+// then answers 7 and Return, and clicks again. Prints the first question's milliseconds, then
 // the later ones', on one line.
 #include "xwindow.h"
 

@@ -2,7 +2,7 @@
 # make bench: start-up and memory against Qt's floor for the same window,
 # the first question against later ones, the prime test against a plain int
 # loop, and click to result; start-up also against a bare-frame floor and,
-# where Tk is at hand, Tk's peer window. Prints a Markdown table; exits 1
+# where Tk is at hand, Tk's peer window, and the first question against Tk's. Prints a Markdown table; exits 1
 # when a bound does not hold.
 # Usage: bench/run.sh BUILD_DIR [RUNS]
 set -euo pipefail
@@ -32,9 +32,13 @@ for _ in $(seq "$runs"); do
         echo "$name $("$build/bench/launch_to_frame" ${programs[$name]})" >>"$samples"
     done
 done
-# Each launch gives one first question and several later ones.
+# Each launch gives one first question and several later ones; Tk's peer
+# asks its own, launch for launch.
 for _ in $(seq "$runs"); do
-    "$build/bench/click_to_question" "$build/valtrena" >>"$questions"
+    echo "valtrena $("$build/bench/click_to_question" "$build/valtrena")" >>"$questions"
+    if [ -n "${programs[tk]:-}" ]; then
+        echo "tk $("$build/bench/click_to_question" ${programs[tk]})" >>"$questions"
+    fi
 done
 stop_x_session
 
@@ -50,9 +54,12 @@ rows = {}
 for line in open(samples):
     program, map_ms, frame_ms, kib = line.split()
     rows.setdefault(program, []).append((float(map_ms), float(frame_ms), int(kib)))
-clicks = [[float(ms) for ms in line.split()] for line in open(questions)]
-first = statistics.median(times[0] for times in clicks)
-later = statistics.median(ms for times in clicks for ms in times[1:])
+clicks = {}
+for line in open(questions):
+    program, *times = line.split()
+    clicks.setdefault(program, []).append([float(ms) for ms in times])
+first = statistics.median(times[0] for times in clicks["valtrena"])
+later = statistics.median(ms for times in clicks["valtrena"] for ms in times[1:])
 
 def median(program, column):
     return statistics.median(sample[column] for sample in rows[program])
@@ -81,7 +88,10 @@ table = [
      f"{median('bare', 1):.1f} ms (Qt, bare frame for the pane)", start / median("bare", 1), None),
 ]
 if "tk" in rows:
+    tk_first = statistics.median(times[0] for times in clicks["tk"])
     table += [
+        (f"click to first question mapped (median of {runs})", f"{first:.2f} ms",
+         f"{tk_first:.2f} ms (Tk's first question)", first / tk_first, 1.5),
         ("start-up to first readable frame", f"{start:.1f} ms", f"{median('tk', 1):.1f} ms (Tk)",
          start / median("tk", 1), None),
         ("peak resident memory at that frame", f"{rss:.1f} MiB",
