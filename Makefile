@@ -20,11 +20,11 @@ TEST_PACKAGES := $(BUILD_PACKAGES) xvfb xauth openbox xdotool wmctrl x11-utils x
 	at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils appstream \
 	orca speech-dispatcher procps
 # The desktops' own window managers, for the placement run under each:
-# GNOME's (headless, with its Xwayland), KDE Plasma's with its default
-# frames, Xfce's, and MATE's with the settings it reads at start. With
-# qt6-wayland, as Debian 13's Qt brings it, the program could run as a
-# native Wayland client in GNOME's session.
-DESKTOP_PACKAGES := gnome-shell xwayland kwin-x11 kwin-style-breeze xfwm4 \
+# GNOME's (headless, with its Xwayland), KDE Plasma's on X11 and on Wayland
+# with its default frames, Xfce's, and MATE's with the settings it reads at
+# start. With qt6-wayland, as Debian 13's Qt brings it, the program could
+# run as a native Wayland client in the Wayland sessions.
+DESKTOP_PACKAGES := gnome-shell xwayland kwin-x11 kwin-wayland kwin-style-breeze xfwm4 \
 	marco mate-settings-daemon-common qt6-wayland
 # What the placement run needs besides the window managers.
 PLACEMENT_PACKAGES := $(BUILD_PACKAGES) xvfb xauth xdotool wmctrl x11-utils x11-apps dbus dbus-x11 procps
@@ -33,7 +33,7 @@ DESKTOPS ?=
 # Debian 13's desktops as students get them: GNOME and KDE Plasma as
 # Wayland sessions with qt6-wayland, and Xfce on X11.
 TRIXIE_DESKTOPS := gnome-shell kwin_wayland xfwm4
-TRIXIE_DESKTOP_PACKAGES := gnome-shell xwayland kwin-wayland qt6-wayland xfwm4
+TRIXIE_DESKTOP_PACKAGES := gnome-shell xwayland kwin-wayland kwin-style-breeze qt6-wayland xfwm4
 
 # Cross-building for Windows: MinGW-w64, Debian's Qt source and host tools,
 # the icon tools and the MSI maker. The Wine run needs the rest.

@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # The question and the failure box under the desktops' own window managers,
 # at their default settings, each as its session starts programs: nothing
-# chooses the program's platform. By default Debian 12's desktops: openbox,
-# GNOME (gnome-shell as a Wayland session, with its Xwayland), KDE Plasma's
-# kwin_x11, Xfce's xfwm4 and MATE's marco; kwin_wayland (a KDE Plasma
-# Wayland session) may be named too. Each runs with a private display and
-# session bus. Under each, the second question of "2: Cuadrado" and the
+# chooses the program's platform. By default: openbox, GNOME (gnome-shell as
+# a Wayland session, with its Xwayland), KDE Plasma on X11 (kwin_x11) and as
+# a Wayland session (kwin_wayland, with its Xwayland), Xfce's xfwm4 and
+# MATE's marco. Each runs with a private display and session bus. Under each, the second question of "2: Cuadrado" and the
 # failure box must leave the results pane uncovered, alone and with another
 # window maximized, and keep the keyboard and their place above the window
 # when the window is clicked. Prints the frames it measured.
@@ -20,7 +19,7 @@ if [ "${1:-}" != --under ]; then
     program=$(realpath "$1")
     shift
     window_managers=("$@")
-    [ "${#window_managers[@]}" -gt 0 ] || window_managers=(openbox gnome-shell kwin_x11 xfwm4 marco)
+    [ "${#window_managers[@]}" -gt 0 ] || window_managers=(openbox gnome-shell kwin_x11 kwin_wayland xfwm4 marco)
     status=0
     for manager in "${window_managers[@]}"; do
         if ! command -v "$manager" >/dev/null; then
@@ -107,10 +106,16 @@ maximize_another_window() {
     OTHER_PID=$!
     wait_until 20 window_id xlogo || fail "$manager: xlogo did not map"
     other=$(window_id xlogo)
-    wmctrl -i -r "$other" -b add,maximized_vert,maximized_horz
+    wmctrl -i -r "$other" -b add,maximized_vert,maximized_horz || fail "$manager: wmctrl could not maximize xlogo"
     wait_until 10 sh -c "xprop -id $other _NET_WM_STATE | grep -q MAXIMIZED_HORZ" ||
         fail "$manager: xlogo was not maximized"
     echo "  another window maximized: $(frame_of "$other")"
+}
+
+# another_question_active FIRST: whether a question other than FIRST has the
+# keyboard.
+another_question_active() {
+    active_is Valtrena && [ "$(xdotool getactivewindow)" != "$(($1))" ]
 }
 
 # question_and_failure_box: the program from its start to the failure box.
@@ -123,9 +128,9 @@ question_and_failure_box() {
     first=$(wait_for_active Valtrena) || fail "$manager$setting: no question titled Valtrena"
     xdotool type --delay 10 3
     xdotool key Return
-    wait_until 10 sh -c "xdotool search --onlyvisible --name '^Valtrena\$' | grep -vx $first | grep -q ." ||
-        fail "$manager$setting: no second question"
-    question=$(wait_for_active Valtrena) || fail "$manager$setting: the second question has no keyboard"
+    wait_until 10 another_question_active "$first" ||
+        fail "$manager$setting: no second question with the keyboard"
+    question=$(xdotool getactivewindow)
     check_dialog question "$question"
     echo "  0 ends the exercise and gives the keyboard back to the window"
     xdotool type --delay 10 0

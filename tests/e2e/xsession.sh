@@ -154,7 +154,7 @@ launch() {
     "$1" &
     APP_PID=$!
     # The first start on a fresh system also fills the font cache.
-    wait_until 60 window_id "$CAPTION" || fail "the window did not map"
+    wait_until 60 window_id "$CAPTION" || fail "the window did not map on the X display"
     WINDOW=$(window_id "$CAPTION")
 }
 
@@ -163,16 +163,32 @@ click() {
     xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
 }
 
-# window_id TITLE: the id of the visible window named exactly TITLE.
+# window_id TITLE: the id of the visible window named exactly TITLE that the
+# window manager manages (mutter's frames carry their window's title too).
 window_id() {
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 | grep .
+    local id client managed
+    # No list at all while no window is managed, under some window managers.
+    managed=$(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*')
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+        for client in $managed; do
+            if [ $((client)) -eq "$id" ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+    done
+    return 1
+}
+
+# active_is TITLE: whether the window with the keyboard focus is named TITLE.
+active_is() {
+    [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]
 }
 
 # wait_for_active TITLE: waits until the window named exactly TITLE has the
 # keyboard focus, so that typed keys reach it; prints its id.
 wait_for_active() {
-    wait_until 10 sh -c "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = \"\$(xdotool search --onlyvisible --name '^$1\$' | head -n1)\" ]" &&
-        xdotool getactivewindow
+    wait_until 10 active_is "$1" && xdotool getactivewindow
 }
 
 # expect_exit PID STATUS: waits (bounded) for the program, a child of this
