@@ -77,9 +77,13 @@ test-desktops:
 	tests/e2e/desktops.sh $(BUILD)/valtrena $(DESKTOPS)
 
 # The placement run under Debian 13's desktops, in a fresh Debian 13 root
-# (needs root and ../shared/fresh-root; runs the committed HEAD).
+# (needs root and ../shared/fresh-root; runs the committed HEAD). The root
+# is thrown away afterwards, so dpkg need not sync each file it unpacks, nor
+# unpack manuals that nobody reads there.
 test-trixie-desktops:
-	../shared/fresh-root trixie "VALTRENA_ALL_DESKTOPS=1 make test-desktops \
+	../shared/fresh-root trixie "printf '%s\n' force-unsafe-io 'path-exclude=/usr/share/man/*' \
+		'path-exclude=/usr/share/doc/*' >/etc/dpkg/dpkg.cfg.d/throwaway-root && \
+		VALTRENA_ALL_DESKTOPS=1 make test-desktops \
 		DESKTOPS='$(TRIXIE_DESKTOPS)' DESKTOP_PACKAGES='$(TRIXIE_DESKTOP_PACKAGES)' WERROR=$(WERROR)"
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.

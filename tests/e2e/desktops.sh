@@ -4,10 +4,13 @@
 # chooses the program's platform. By default: openbox, GNOME (gnome-shell as
 # a Wayland session, with its Xwayland), KDE Plasma on X11 (kwin_x11) and as
 # a Wayland session (kwin_wayland, with its Xwayland), Xfce's xfwm4 and
-# MATE's marco. Each runs with a private display and session bus. Under each, the second question of "2: Cuadrado" and the
-# failure box must leave the results pane uncovered, alone and with another
-# window maximized, and keep the keyboard and their place above the window
-# when the window is clicked. Prints the frames it measured.
+# MATE's marco. Each runs with a private display and session bus. Under
+# each, the second question of "2: Cuadrado" and the failure box must leave
+# the results pane uncovered, alone and with another window maximized, and
+# keep the keyboard and their place above the window when the window is
+# clicked. The program's window must be on the X display: in a Wayland
+# session it runs through Xwayland. Prints the frames it measured and how
+# much of the pane each dialog covers.
 # A window manager that is not installed is skipped, by name, unless
 # VALTRENA_ALL_DESKTOPS is set.
 # Usage: desktops.sh PATH/TO/valtrena [WINDOW_MANAGER...]
