@@ -22,10 +22,20 @@ TEST_PACKAGES := $(BUILD_PACKAGES) xvfb xauth openbox xdotool wmctrl x11-utils x
 	at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils appstream \
 	orca speech-dispatcher procps
 # The desktops' own window managers, for the placement run under each:
-# GNOME's (headless, with its Xwayland), KDE Plasma's with its default
-# frames, Xfce's, and MATE's with the settings it reads at start.
-DESKTOP_PACKAGES := gnome-shell xwayland kwin-x11 kwin-style-breeze xfwm4 \
-	marco mate-settings-daemon-common
+# GNOME's (headless, with its Xwayland), KDE Plasma's on X11 and on Wayland
+# with its default frames, Xfce's, and MATE's with the settings it reads at
+# start. With qt6-wayland, as Debian 13's Qt brings it, the program could
+# run as a native Wayland client in the Wayland sessions.
+DESKTOP_PACKAGES := gnome-shell xwayland kwin-x11 kwin-wayland kwin-style-breeze xfwm4 \
+	marco mate-settings-daemon-common qt6-wayland
+# What the placement run needs besides the window managers.
+PLACEMENT_PACKAGES := $(BUILD_PACKAGES) xvfb xauth xdotool wmctrl x11-utils x11-apps dbus dbus-x11 procps
+# The window managers of the placement run; empty for Debian 12's.
+DESKTOPS ?=
+# Debian 13's desktops as students get them: GNOME and KDE Plasma as
+# Wayland sessions with qt6-wayland, and Xfce on X11.
+TRIXIE_DESKTOPS := gnome-shell kwin_wayland xfwm4
+TRIXIE_DESKTOP_PACKAGES := gnome-shell xwayland kwin-wayland kwin-style-breeze qt6-wayland xfwm4
 
 # Cross-building for Windows: MinGW-w64, Debian's Qt source and host tools,
 # the icon tools and the MSI maker. The Wine run needs the rest.
@@ -35,7 +45,7 @@ WINE_TEST_PACKAGES := wine wine64 fonts-wine locales xvfb xauth openbox xdotool 
 WINDOWS_BUILD ?= build-windows
 VERSION := $(shell sed -n 's/^project.Valtrena VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
-.PHONY: all deps deps-test deps-desktops build run test test-sanitize fuzz bench install package windows test-windows format format-check clean
+.PHONY: all deps deps-test deps-desktops build run test test-desktops test-trixie-desktops test-sanitize fuzz bench install package windows test-windows format format-check clean
 
 all: build
 
@@ -60,6 +70,23 @@ run: build
 test: deps-test $(BUILD)/build.ninja
 	cmake --build $(BUILD)
 	ctest --test-dir $(BUILD) --output-on-failure
+
+# The placement run alone, under DESKTOPS.
+test-desktops:
+	tools/install-deps $(PLACEMENT_PACKAGES) $(DESKTOP_PACKAGES)
+	$(MAKE) $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target valtrena
+	tests/e2e/desktops.sh $(BUILD)/valtrena $(DESKTOPS)
+
+# The placement run under Debian 13's desktops, in a fresh Debian 13 root
+# (needs root and ../shared/fresh-root; runs the committed HEAD). The root
+# is thrown away afterwards, so dpkg need not sync each file it unpacks, nor
+# unpack manuals that nobody reads there.
+test-trixie-desktops:
+	../shared/fresh-root trixie "printf '%s\n' force-unsafe-io 'path-exclude=/usr/share/man/*' \
+		'path-exclude=/usr/share/doc/*' >/etc/dpkg/dpkg.cfg.d/throwaway-root && \
+		VALTRENA_ALL_DESKTOPS=1 make test-desktops \
+		DESKTOPS='$(TRIXIE_DESKTOPS)' DESKTOP_PACKAGES='$(TRIXIE_DESKTOP_PACKAGES)' WERROR=$(WERROR)"
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps-test

@@ -1,5 +1,6 @@
 #include "commandline.h"
 #include "form1.h"
+#include "platformchoice.h"
 #include "qtspanish.h"
 #include "terminal.h"
 
@@ -7,9 +8,15 @@
 
 int main(int argc, char *argv[])
 {
-    const valtrena::CommandLine commandLine(valtrena::commandLineArguments(argc, argv));
+    const QStringList arguments = valtrena::commandLineArguments(argc, argv);
+    const valtrena::CommandLine commandLine(arguments);
     if (commandLine.action() != valtrena::CommandLine::Action::Run)
         return commandLine.answer();
+
+    const QByteArray platform =
+        valtrena::preferredPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), arguments);
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
 
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Valtrena"));

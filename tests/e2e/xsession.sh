@@ -56,16 +56,25 @@ stop_x_session() {
 
 # start_desktop MANAGER: a desktop's own window manager at that desktop's
 # defaults, with the X display it manages: openbox, kwin_x11, xfwm4 or
-# marco on Xvfb, or gnome-shell headless on its own Xwayland. Runs on a
-# private session bus, with a private XDG_RUNTIME_DIR.
+# marco on Xvfb, or gnome-shell headless or kwin_wayland on a virtual
+# screen, each a Wayland compositor with its own Xwayland. Runs on a private
+# session bus, with a private XDG_RUNTIME_DIR. Sets DESKTOP_WAYLAND_DISPLAY
+# to the compositor's Wayland display, empty on X11.
 start_desktop() {
     # Desktops keep some defaults of their own, such as GNOME's for dialogs.
-    local -A desktop_names=([gnome-shell]=GNOME [kwin_x11]=KDE [xfwm4]=XFCE [marco]=MATE)
+    local -A desktop_names=([gnome-shell]=GNOME [kwin_x11]=KDE [kwin_wayland]=KDE [xfwm4]=XFCE
+        [marco]=MATE)
     export XDG_CURRENT_DESKTOP=${desktop_names[$1]:-}
-    if [ "$1" = gnome-shell ]; then
-        start_gnome_shell
-        return
-    fi
+    DESKTOP_WAYLAND_DISPLAY=
+    case $1 in
+    gnome-shell) start_gnome_shell ;;
+    kwin_wayland) start_kwin_wayland ;;
+    *) start_x11_desktop "$1" ;;
+    esac
+}
+
+# start_x11_desktop MANAGER: Xvfb with MANAGER on it.
+start_x11_desktop() {
     start_x_server
     # What the bus starts, such as kwin's shortcut service, needs the display.
     dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR
@@ -89,21 +98,52 @@ start_gnome_shell() {
     SYSTEM_BUS_PID=$!
     export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$bus
     wait_until 10 test -S "$bus"
-    gnome-shell --headless --virtual-monitor 1280x1024 >"$XDG_RUNTIME_DIR/gnome-shell.log" 2>&1 &
+    DESKTOP_WAYLAND_DISPLAY=valtrena-wayland
+    gnome-shell --headless --virtual-monitor 1280x1024 --wayland-display "$DESKTOP_WAYLAND_DISPLAY" \
+        >"$XDG_RUNTIME_DIR/gnome-shell.log" 2>&1 &
     WM_PID=$!
     wait_until 30 pgrep -P "$WM_PID" -x Xwayland || fail "gnome-shell started no Xwayland"
     arguments=$(tr '\0' '\n' <"/proc/$(pgrep -P "$WM_PID" -x Xwayland)/cmdline")
     DISPLAY=$(grep -m1 '^:' <<<"$arguments")
     XAUTHORITY=$(grep -A1 -x -- -auth <<<"$arguments" | tail -n1)
     export DISPLAY XAUTHORITY
-    # An Xwayland that never comes up still takes connections: each try is
-    # bounded.
-    wait_until 30 sh -c 'timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        fail "gnome-shell does not manage its X display"
+    wait_for_x_window_manager || fail "gnome-shell does not manage its X display"
     # It starts in the overview, which a user leaves before using a window.
     wait_until 30 gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
         --method org.freedesktop.DBus.Properties.Set org.gnome.Shell OverviewActive "<false>" ||
         fail "gnome-shell does not leave its overview"
+}
+
+# start_kwin_wayland: KDE Plasma's compositor on a virtual screen, with its
+# Xwayland; exports that server's DISPLAY and XAUTHORITY.
+start_kwin_wayland() {
+    local started=$XDG_RUNTIME_DIR/kwin-started binary=$XDG_RUNTIME_DIR/kwin_wayland
+    local first=$XDG_RUNTIME_DIR/kwin-first-program
+    # kwin tells the programs it starts where its X display is.
+    cat >"$first" <<SCRIPT
+#!/bin/sh
+printf '%s\n%s\n' "\$DISPLAY" "\$XAUTHORITY" >"$started.part" && mv "$started.part" "$started"
+SCRIPT
+    chmod +x "$first"
+    # The installed binary has a file capability that some containers refuse
+    # to grant; a plain copy starts everywhere.
+    cp "$(command -v kwin_wayland)" "$binary"
+    DESKTOP_WAYLAND_DISPLAY=valtrena-wayland
+    # Without permission checks kwin takes xdotool's input through Xwayland.
+    KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "$binary" --virtual --xwayland --width 1280 --height 1024 \
+        --socket "$DESKTOP_WAYLAND_DISPLAY" "$first" \
+        >"$XDG_RUNTIME_DIR/kwin_wayland.log" 2>&1 &
+    WM_PID=$!
+    wait_until 30 test -s "$started" || fail "kwin_wayland started no program"
+    { read -r DISPLAY && read -r XAUTHORITY; } <"$started"
+    export DISPLAY XAUTHORITY
+    wait_for_x_window_manager || fail "kwin_wayland does not manage its X display"
+}
+
+# wait_for_x_window_manager: until a window manager runs on DISPLAY. An
+# Xwayland that never comes up still takes connections: each try is bounded.
+wait_for_x_window_manager() {
+    wait_until 30 sh -c 'timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 }
 
 CAPTION="Valtrena For, While y Do-Loop"
@@ -114,7 +154,7 @@ launch() {
     "$1" &
     APP_PID=$!
     # The first start on a fresh system also fills the font cache.
-    wait_until 60 window_id "$CAPTION" || fail "the window did not map"
+    wait_until 60 window_id "$CAPTION" || fail "the window did not map on the X display"
     WINDOW=$(window_id "$CAPTION")
 }
 
@@ -123,16 +163,32 @@ click() {
     xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
 }
 
-# window_id TITLE: the id of the visible window named exactly TITLE.
+# window_id TITLE: the id of the visible window named exactly TITLE that the
+# window manager manages (mutter's frames carry their window's title too).
 window_id() {
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 | grep .
+    local id client managed
+    # No list at all while no window is managed, under some window managers.
+    managed=$(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*')
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+        for client in $managed; do
+            if [ $((client)) -eq "$id" ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+    done
+    return 1
+}
+
+# active_is TITLE: whether the window with the keyboard focus is named TITLE.
+active_is() {
+    [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]
 }
 
 # wait_for_active TITLE: waits until the window named exactly TITLE has the
 # keyboard focus, so that typed keys reach it; prints its id.
 wait_for_active() {
-    wait_until 10 sh -c "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = \"\$(xdotool search --onlyvisible --name '^$1\$' | head -n1)\" ]" &&
-        xdotool getactivewindow
+    wait_until 10 active_is "$1" && xdotool getactivewindow
 }
 
 # expect_exit PID STATUS: waits (bounded) for the program, a child of this
@@ -161,12 +217,26 @@ frame_of() {
     echo "$((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))"
 }
 
-# pane_uncovered MAIN DIALOG: whether the dialog's frame stays off the results
-# pane, which lies at (264, 8), 185 x 145, in the main window's client area.
-pane_uncovered() {
-    local x y left top right bottom
+# pane_covered MAIN DIALOG: "WIDTHxHEIGHT" of the results pane, which lies at
+# (264, 8), 185 x 145, in the main window's client area, that the dialog's
+# frame covers; 0x0 when it covers none.
+pane_covered() {
+    local x y left top right bottom width height
     read -r x y _ _ < <(client_of "$1")
     read -r left top right bottom < <(frame_of "$2")
-    [ "$right" -le $((x + 264)) ] || [ "$left" -ge $((x + 264 + 185)) ] ||
-        [ "$bottom" -le $((y + 8)) ] || [ "$top" -ge $((y + 8 + 145)) ]
+    width=$(($(min "$right" $((x + 264 + 185))) - $(max "$left" $((x + 264)))))
+    height=$(($(min "$bottom" $((y + 8 + 145))) - $(max "$top" $((y + 8)))))
+    if [ "$width" -le 0 ] || [ "$height" -le 0 ]; then
+        echo 0x0
+    else
+        echo "${width}x${height}"
+    fi
+}
+
+min() { echo $(($1 < $2 ? $1 : $2)); }
+max() { echo $(($1 > $2 ? $1 : $2)); }
+
+# pane_uncovered MAIN DIALOG: whether the dialog's frame stays off the pane.
+pane_uncovered() {
+    [ "$(pane_covered "$1" "$2")" = 0x0 ]
 }
