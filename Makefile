@@ -83,7 +83,7 @@ test-desktops:
 # is thrown away afterwards, so dpkg need not sync each file it unpacks, nor
 # unpack manuals that nobody reads there.
 test-trixie-desktops:
-	../shared/fresh-root trixie "printf '%s\n' force-unsafe-io 'path-exclude=/usr/share/man/*' \
+	bash ../shared/fresh-root trixie "printf '%s\n' force-unsafe-io 'path-exclude=/usr/share/man/*' \
 		'path-exclude=/usr/share/doc/*' >/etc/dpkg/dpkg.cfg.d/throwaway-root && \
 		VALTRENA_ALL_DESKTOPS=1 make test-desktops \
 		DESKTOPS='$(TRIXIE_DESKTOPS)' DESKTOP_PACKAGES='$(TRIXIE_DESKTOP_PACKAGES)' WERROR=$(WERROR)"
