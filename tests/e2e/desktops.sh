@@ -20,7 +20,7 @@ if [ "${1:-}" != --under ]; then
     status=0
     for manager in "${window_managers[@]}"; do
         if ! command -v "$manager" >/dev/null; then
-            [ -z "${VALTRENA_ALL_DESKTOPS:-}" ] || fail "$manager is not installed"
+            [ -z "${VALTRENA_ALL_DESKTOPS:-}" ] || fail_environment "$manager is not installed"
             echo "skipped: $manager is not installed"
             continue
         fi
