@@ -27,12 +27,20 @@ void TestCommandLine::answersWithoutAWindow_data()
     QTest::newRow("after a Qt option")
         << QStringList{"-platform", "offscreen", "-style=Fusion", "-v"} << 0 << "Valtrena 1.00\n"
         << "";
+    // A display that does not exist: the answer needs none.
+    QTest::newRow("after Qt's -display")
+        << QStringList{"-display", ":9", "--version"} << 0 << "Valtrena 1.00\n"
+        << "";
+    QTest::newRow("value given to a flag") << QStringList{"--version=1"} << 2 << ""
+                                           << "La opción «--version» no lleva valor.";
     QTest::newRow("unknown option") << QStringList{"--tabla"} << 2 << ""
                                     << "Opción desconocida: «tabla».";
     QTest::newRow("Qt option without its value") << QStringList{"-platform"} << 2 << ""
                                                  << "Falta el valor de «-platform».";
     QTest::newRow("argument") << QStringList{"7"} << 2 << ""
                               << "No admite argumentos: «7».";
+    QTest::newRow("non-ASCII arguments") << QStringList{"número", "7"} << 2 << ""
+                                         << "No admite argumentos: «número», «7».";
 }
 
 void TestCommandLine::answersWithoutAWindow()
