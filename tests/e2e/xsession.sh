@@ -48,10 +48,19 @@ start_x_server() {
 # start_window_manager COMMAND...: starts a window manager on DISPLAY and
 # waits until it manages the screen.
 start_window_manager() {
-    "$@" >/dev/null 2>&1 &
+    local said
+    said=$(mktemp)
+    "$@" >"$said" 2>&1 &
     WM_PID=$!
     # Not "not found": the property is set once the manager runs.
-    wait_until "$ENVIRONMENT_WAIT" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+    if ! wait_until "$ENVIRONMENT_WAIT" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
+        # A slow start or a failed one: whether it still runs, and its last words.
+        kill -0 "$WM_PID" 2>/dev/null || echo "the window manager has exited" >&2
+        tail -n 5 "$said" >&2
+        rm -f "$said"
+        return 1
+    fi
+    rm -f "$said"
 }
 
 # start_x_session [DPI] [WIDTHxHEIGHT]: an X server with openbox running on it.
