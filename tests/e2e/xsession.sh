@@ -138,7 +138,10 @@ launch() {
     "$1" &
     APP_PID=$!
     # The first start on a fresh system also fills the font cache.
-    wait_until 60 window_id "$CAPTION" || fail "the window did not map"
+    wait_until 60 window_id "$CAPTION" || {
+        kill -0 "$APP_PID" 2>/dev/null || fail "the program ended before its window mapped"
+        fail "the window did not map within 60 s"
+    }
     WINDOW=$(window_id "$CAPTION")
 }
 
