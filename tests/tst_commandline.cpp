@@ -28,8 +28,8 @@ void TestCommandLine::answersWithoutAWindow_data()
         << QStringList{"-platform", "offscreen", "-style=Fusion", "-v"} << 0 << "Valtrena 1.00\n"
         << "";
     // A display that does not exist: the answer needs none.
-    QTest::newRow("after Qt's -display")
-        << QStringList{"-display", ":9", "--version"} << 0 << "Valtrena 1.00\n"
+    QTest::newRow("after Qt's -display and -reverse")
+        << QStringList{"-display", ":9", "-reverse", "--version"} << 0 << "Valtrena 1.00\n"
         << "";
     QTest::newRow("value given to a flag") << QStringList{"--version=1"} << 2 << ""
                                            << "La opción «--version» no lleva valor.";
