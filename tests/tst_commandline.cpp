@@ -27,6 +27,10 @@ void TestCommandLine::answersWithoutAWindow_data()
     QTest::newRow("after a Qt option")
         << QStringList{"-platform", "offscreen", "-style=Fusion", "-v"} << 0 << "Valtrena 1.00\n"
         << "";
+    // A display that does not exist: the answer needs none.
+    QTest::newRow("after Qt's -display and -reverse")
+        << QStringList{"-display", ":9", "-reverse", "--version"} << 0 << "Valtrena 1.00\n"
+        << "";
     // The parser's own complaints, in the words of Qt's Spanish catalogue.
     QTest::newRow("unknown option") << QStringList{"--tabla"} << 2 << ""
                                     << "valtrena: Opción desconocida «tabla».";
@@ -36,6 +40,8 @@ void TestCommandLine::answersWithoutAWindow_data()
                                            << "valtrena: Valor inesperado tras «--version».";
     QTest::newRow("argument") << QStringList{"7"} << 2 << ""
                               << "No admite argumentos: «7».";
+    QTest::newRow("non-ASCII arguments") << QStringList{"número", "7"} << 2 << ""
+                                         << "No admite argumentos: «número», «7».";
 }
 
 void TestCommandLine::answersWithoutAWindow()

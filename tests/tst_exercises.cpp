@@ -9,6 +9,8 @@ namespace {
 
 const QLocale spanish(QLocale::Spanish, QLocale::Spain);
 const QLocale english(QLocale::English, QLocale::UnitedStates);
+// Its decimal separator is neither a comma nor a point, but U+066B.
+const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
 const QString earlierOutput = QStringLiteral("earlier output");
 
 void addColumns()
@@ -82,6 +84,10 @@ void TestExercises::primeTest_data()
     addRow("cancel", {""}, {}, "mismatch");
     addRow("abc", {"abc"}, {}, "mismatch");
     addRow("40000", {"40000"}, {}, "overflow");
+    // Entries are rounded, not cut: below 1 they may read as 1.
+    addRow("0,7", {"0,7"}, {"El número 1 no es primo"});
+    addRow(",9", {",9"}, {"El número 1 no es primo"});
+    addRow("-1E400", {"-1E400"}, {}, "overflow");
 }
 
 void TestExercises::primeTest()
@@ -98,6 +104,8 @@ void TestExercises::squaresUntilZero_data()
     addRow("182 overflows", {"5", "182"}, {"25"}, "overflow");
     addRow("-182 overflows", {"-182"}, {}, "overflow");
     addRow("cancel", {"2", ""}, {"4"}, "mismatch");
+    addRow("0,7 and ,9 read as 1", {"0,7", ",9", "0"}, {"1", "1"});
+    addRow("-1E400", {"-1E400"}, {}, "overflow");
 }
 
 void TestExercises::squaresUntilZero()
@@ -114,6 +122,9 @@ void TestExercises::sumOfEvens_data()
     addRow("odd only", {"5", "7", "0"}, {"0"});
     addRow("sum overflows", {"20000", "20000"}, {}, "overflow");
     addRow("cancel", {"2", ""}, {}, "mismatch");
+    addRow("0,7 and ,9 read as odd 1", {"0,7", ",9", "0"}, {"0"});
+    addRow("1,6 reads as even 2", {"1,6", "0"}, {"2"});
+    addRow("-1E400", {"-1E400"}, {}, "overflow");
 }
 
 void TestExercises::sumOfEvens()
@@ -136,7 +147,17 @@ void TestExercises::multiplicationTable_data()
            english);
     addRow("0,1 hides rounding", {"0,1", "0"},
            table("0,1", {"0,1", "0,2", "0,3", "0,4", "0,5", "0,6", "0,7", "0,8", "0,9"}));
+    addRow("0,7", {"0,7", "0"},
+           table("0,7", {"0,7", "1,4", "2,1", "2,8", "3,5", "4,2", "4,9", "5,6", "6,3"}));
+    addRow(",9 written as 0,9", {",9", "0"},
+           table("0,9", {"0,9", "1,8", "2,7", "3,6", "4,5", "5,4", "6,3", "7,2", "8,1"}));
+    addRow("2\u066B5 ar_EG", {"2\u066B5", "0"},
+           table("2\u066B5", {"2\u066B5", "5", "7\u066B5", "10", "12\u066B5", "15", "17\u066B5",
+                              "20", "22\u066B5"}),
+           {}, arabic);
     addRow("0 first", {"0"}, {earlierOutput});
+    // Refused as it is read, before the last table is cleared.
+    addRow("-1E400", {"-1E400"}, {earlierOutput}, "overflow");
     const QString huge = QLatin1Char('1') + QString(308, QLatin1Char('0'));
     // 1E+308 x 2 leaves the double range: the first line stays, nothing follows.
     addRow("product beyond double", {huge}, {"1E+308 x 1 = 1E+308"}, "overflow");
@@ -166,6 +187,8 @@ void TestExercises::digitCount_data()
     addRow("-123", {"-123"}, {"El número -123 tiene 3 dígitos"});
     addRow("-1000", {"-1000"}, {"El número -1000 tiene 4 dígitos"});
     addRow("0,5", {"0,5"}, {"El número 0,5 tiene 1 dígitos"});
+    addRow(",9", {",9"}, {"El número 0,9 tiene 1 dígitos"});
+    addRow("-1E400", {"-1E400"}, {}, "overflow");
     addRow("cancel", {""}, {}, "mismatch");
 }
 

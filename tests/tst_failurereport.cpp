@@ -17,6 +17,8 @@ namespace {
 
 const QLocale spanish(QLocale::Spanish, QLocale::Spain);
 const QLocale english(QLocale::English, QLocale::UnitedStates);
+// Its decimal separator is neither a comma nor a point, but U+066B.
+const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
 
 using Exercise = void (*)(Console &);
 
@@ -81,6 +83,16 @@ void TestFailureReport::messages_data()
         << spanish << Exercise(digitCount) << QStringList{"1E400"}
         << overflow + "«1E400» no cabe en un número real: los reales van de -" + largestReal +
                " a " + largestReal + ".";
+    QTest::newRow("negative real entry too large")
+        << spanish << Exercise(digitCount) << QStringList{"-1E400"}
+        << overflow + "«-1E400» no cabe en un número real: los reales van de -" + largestReal +
+               " a " + largestReal + ".";
+    // Forty characters are quoted whole; the forty-first would be cut.
+    const QString fortyDigits = QStringLiteral("1234567890").repeated(4);
+    QTest::newRow("entry of 40 characters")
+        << spanish << Exercise(squaresUntilZero) << QStringList{fortyDigits}
+        << overflow + "«" + fortyDigits +
+               "» no cabe en un entero: los enteros van de -32768 a 32767.";
     const QString advice = QStringLiteral(
         "\nEscribe solo cifras, con un signo menos delante si es negativo; el separador decimal "
         "es ");
@@ -99,6 +111,9 @@ void TestFailureReport::messages_data()
         << english << Exercise(primeTest) << QStringList{"2,5"}
         << "Error: tipos no coincidentes.\n\n«2,5» no es un número." + advice +
                "el punto (por ejemplo 2.5).";
+    QTest::newRow("comma under ar_EG")
+        << arabic << Exercise(primeTest) << QStringList{"2,5"}
+        << "Error: tipos no coincidentes.\n\n«2,5» no es un número." + advice + "«\u066B».";
 }
 
 void TestFailureReport::messages()

@@ -10,14 +10,17 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
 #include <memory>
+#include <optional>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace valtrena;
 
@@ -52,13 +55,39 @@ ModalAnswerer::Handler answer(const QString &entry,
     };
 }
 
+// `iface` and every accessible object below it.
+QList<QAccessibleInterface *> accessibleTree(QAccessibleInterface *iface)
+{
+    QList<QAccessibleInterface *> tree{iface};
+    for (int i = 0; i < iface->childCount(); ++i)
+        tree << accessibleTree(iface->child(i));
+    return tree;
+}
+
 // The accessible names of `iface` and all below it.
 QStringList accessibleNames(QAccessibleInterface *iface)
 {
-    QStringList names{iface->text(QAccessible::Name)};
-    for (int i = 0; i < iface->childCount(); ++i)
-        names << accessibleNames(iface->child(i));
+    QStringList names;
+    const QList<QAccessibleInterface *> tree = accessibleTree(iface);
+    for (QAccessibleInterface *each : tree)
+        names << each->text(QAccessible::Name);
     return names;
+}
+
+// Return and a click at `at`, queued as the window system queues them for
+// `window`, for whichever event loop takes user input next.
+void queueReturnAndClick(QWindow *window, QPoint at)
+{
+    using Queued = QWindowSystemInterface::AsynchronousDelivery;
+    QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyPress, Qt::Key_Return,
+                                                   Qt::NoModifier, QStringLiteral("\r"));
+    QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyRelease, Qt::Key_Return,
+                                                   Qt::NoModifier, QStringLiteral("\r"));
+    const QPointF global = window->mapToGlobal(QPointF(at));
+    QWindowSystemInterface::handleMouseEvent<Queued>(window, QPointF(at), global, Qt::LeftButton,
+                                                     Qt::LeftButton, QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<Queued>(window, QPointF(at), global, Qt::NoButton,
+                                                     Qt::LeftButton, QEvent::MouseButtonRelease);
 }
 
 // Calls `action` whenever `watched` receives an event of `type`.
@@ -292,6 +321,12 @@ void TestForm1::screenReaderNamesAreTheCaptions()
         QVERIFY(names.contains(button->text()));
     }
     QVERIFY(names.contains(QStringLiteral("Resultados")));
+    // Nothing inside reads as a window of its own, such as the parts of the
+    // pane: a screen reader would speak each as an unnamed window.
+    const QList<QAccessibleInterface *> tree = accessibleTree(window);
+    for (QAccessibleInterface *iface : tree.mid(1))
+        QVERIFY2(iface->role() != QAccessible::Window,
+                 iface->object() ? iface->object()->metaObject()->className() : "?");
 }
 
 // Under QT_SCALE_FACTOR=2 the window is drawn with twice the pixels, not
@@ -514,33 +549,76 @@ void TestForm1::resultsAreAnnounced()
 void TestForm1::dialogsWaitOnlyWhileAScreenReaderListens_data()
 {
     QTest::addColumn<bool>("listening");
-    QTest::newRow("no screen reader") << false;
-    QTest::newRow("screen reader") << true;
+    // The question of "1: Primo", or the failure box after abc.
+    QTest::addColumn<bool>("failureBox");
+    QTest::newRow("question, no screen reader") << false << false;
+    QTest::newRow("question, screen reader") << true << false;
+    QTest::newRow("failure box, no screen reader") << false << true;
+    QTest::newRow("failure box, screen reader") << true << true;
 }
 
 // A listening screen reader gets a pause to finish the last result before a
-// dialog opens; without one, nobody waits.
+// question or the failure box opens; without one, nobody waits. Keys and
+// clicks meanwhile reach no button: Return again on "1: Primo", or a click
+// on "2: Cuadrado", would start a second exercise under the first.
 void TestForm1::dialogsWaitOnlyWhileAScreenReaderListens()
 {
     QFETCH(bool, listening);
+    QFETCH(bool, failureBox);
     setScreenReaderListening(listening);
     QCOMPARE(QAccessible::isActive(), listening);
+    button("cmdEj1")->setFocus();
 
-    // Due at once, so it runs in the first event loop after the click: the
-    // pause's if there is one, else the open dialog's.
-    bool openAtOnce = false;
-    QTimer::singleShot(0, this, [&] { openAtOnce = QApplication::activeModalWidget() != nullptr; });
     QElapsedTimer clock;
-    qint64 openedAfterMs = -1;
-    ModalAnswerer answerer;
-    answerer.then([&](QWidget *dialog) {
-        openedAfterMs = clock.elapsed();
-        answer(QStringLiteral("7"))(dialog);
+    bool called = false;
+    // The question answered abc, until it is gone.
+    QPointer<QWidget> answered;
+    // On the first turn of an event loop once the dialog is called (the
+    // pause's if there is one, else the dialog's), whether it is open; then
+    // the user's Return and click.
+    std::optional<bool> openAtOnce;
+    QTimer firstTurn;
+    connect(&firstTurn, &QTimer::timeout, this, [&] {
+        if (!called || answered || openAtOnce)
+            return;
+        openAtOnce = QApplication::activeModalWidget() != nullptr;
+        queueReturnAndClick(m_form->windowHandle(), button("cmdEj2")->geometry().center());
     });
-    clock.start();
-    QTest::mouseClick(button("cmdEj1"), Qt::LeftButton);
+    firstTurn.start(1);
+    qint64 openedAfterMs = -1;
+    const auto opened = [&](QWidget *dialog) {
+        openedAfterMs = clock.elapsed();
+        // Whatever input is still queued reaches the window now, behind the dialog.
+        QWindowSystemInterface::flushWindowSystemEvents();
+        return dialog;
+    };
+    const auto call = [&] {
+        called = true;
+        clock.start();
+    };
+    ModalAnswerer answerer;
+    if (failureBox) {
+        answerer.then([&](QWidget *question) {
+            answered = question;
+            call();
+            answer(QStringLiteral("abc"))(question);
+        });
+        answerer.then([&](QWidget *box) {
+            QVERIFY(qobject_cast<QMessageBox *>(opened(box)));
+            QTest::mouseClick(buttonWithText(box, QStringLiteral("Aceptar")), Qt::LeftButton);
+        });
+        QCOMPARE(
+            exitStatusAfter(this, [this] { QTest::mouseClick(button("cmdEj1"), Qt::LeftButton); }),
+            1);
+    } else {
+        answerer.then([&](QWidget *question) { answer(QStringLiteral("7"))(opened(question)); });
+        call();
+        QTest::mouseClick(button("cmdEj1"), Qt::LeftButton);
+        QCOMPARE(pane()->text(), QStringLiteral("El número 7 es primo"));
+    }
     QVERIFY(answerer.done());
-    QCOMPARE(openAtOnce, !listening);
+    QVERIFY(openAtOnce);
+    QCOMPARE(*openAtOnce, !listening);
     // Coarse: the pause is half a second, and a timer may end a little early.
     if (listening)
         QVERIFY2(openedAfterMs >= 400, qPrintable(QStringLiteral("%1 ms").arg(openedAfterMs)));

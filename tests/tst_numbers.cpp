@@ -12,6 +12,8 @@ namespace {
 
 const QLocale spanish(QLocale::Spanish, QLocale::Spain);
 const QLocale english(QLocale::English, QLocale::UnitedStates);
+// Its decimal separator is neither a comma nor a point, but U+066B.
+const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
 
 QString hugeNumber()
 {
@@ -63,6 +65,11 @@ void TestNumbers::textToInteger_data()
     QTest::newRow("rounds out of range") << spanish << "32767,5" << 0 << "overflow";
     QTest::newRow("rounds onto smallest") << spanish << "-32768,5" << -32768 << "";
     QTest::newRow("point under en_US") << english << "7.5" << 8 << "";
+    QTest::newRow("arabic separator under ar_EG") << arabic << "7\u066B5" << 8 << "";
+    QTest::newRow("comma under ar_EG") << arabic << "7,5" << 0 << "mismatch";
+    QTest::newRow("below 1 rounds up") << spanish << "0,7" << 1 << "";
+    QTest::newRow("no integer part") << spanish << ",9" << 1 << "";
+    QTest::newRow("below a half") << spanish << "-0,07" << 0 << "";
     QTest::newRow("point under es_ES") << spanish << "7.5" << 0 << "mismatch";
     QTest::newRow("comma under en_US") << english << "7,5" << 0 << "mismatch";
     QTest::newRow("thousands es") << spanish << "1.000" << 0 << "mismatch";
@@ -75,6 +82,7 @@ void TestNumbers::textToInteger_data()
     QTest::newRow("exponent") << spanish << "1E3" << 1000 << "";
     QTest::newRow("small e, signed exponent") << spanish << "25e-1" << 2 << "";
     QTest::newRow("exponent beyond double") << spanish << "1E400" << 0 << "overflow";
+    QTest::newRow("negative exponent beyond double") << spanish << "-1E400" << 0 << "overflow";
     QTest::newRow("exponent below double") << spanish << "-1E-400" << 0 << "";
     QTest::newRow("exponent without digits") << spanish << "1E" << 0 << "mismatch";
     QTest::newRow("exponent alone") << spanish << "E5" << 0 << "mismatch";
@@ -115,6 +123,9 @@ void TestNumbers::textToReal_data()
     QTest::newRow("comma under es_ES") << spanish << "2,5" << 2.5 << "";
     QTest::newRow("point under en_US") << english << "2.5" << 2.5 << "";
     QTest::newRow("point under es_ES") << spanish << "2.5" << 0.0 << "mismatch";
+    QTest::newRow("arabic separator under ar_EG") << arabic << "-2\u066B5" << -2.5 << "";
+    QTest::newRow("point under ar_EG") << arabic << "2.5" << 0.0 << "mismatch";
+    QTest::newRow("below 1") << spanish << "0,7" << 0.7 << "";
     QTest::newRow("negative integral") << spanish << "-18" << -18.0 << "";
     QTest::newRow("no integer part") << spanish << ",5" << 0.5 << "";
     QTest::newRow("no fraction digits") << spanish << "5," << 5.0 << "";
@@ -127,6 +138,7 @@ void TestNumbers::textToReal_data()
     QTest::newRow("exponent") << english << "2.5e3" << 2500.0 << "";
     QTest::newRow("as written") << spanish << "-1,5E+300" << -1.5e300 << "";
     QTest::newRow("exponent beyond double") << spanish << "1E309" << 0.0 << "overflow";
+    QTest::newRow("negative beyond double") << spanish << "-1E400" << 0.0 << "overflow";
     QTest::newRow("huge exponent") << spanish << "1E99999999999999999999" << 0.0 << "overflow";
     QTest::newRow("exponent sign alone") << spanish << "1E-" << 0.0 << "mismatch";
     QTest::newRow("unicode minus") << spanish << "\u22122,5" << 0.0 << "mismatch";
@@ -177,8 +189,7 @@ void TestNumbers::realToText_data()
     QTest::newRow("small") << spanish << -2.5e-5 << "-2,5E-05";
     // Only the separator comes from the locale: no U+2212 minus, no native digits.
     QTest::newRow("basque minus") << QLocale(QLocale::Basque, QLocale::Spain) << -2.5 << "-2,5";
-    QTest::newRow("arabic digits") << QLocale(QLocale::Arabic, QLocale::Egypt) << -2.5
-                                   << QString("-2") + QLocale(QLocale::Arabic).decimalPoint() + "5";
+    QTest::newRow("arabic digits") << arabic << -2.5 << "-2\u066B5";
 }
 
 void TestNumbers::realToText()

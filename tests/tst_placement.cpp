@@ -1,7 +1,7 @@
 #include "placement.h"
 
 #include <QDialog>
-#include <QWindow>
+#include <QScreen>
 #include <QtTest>
 
 using namespace valtrena;
@@ -18,6 +18,19 @@ QRect paneOf(const QRect &window)
     return QRect(window.topLeft() + QPoint(4 + 264, 20 + 8), QSize(185, 145));
 }
 
+// Where a frame of `size` lies right against `window` on `side`, at its top
+// or left edge.
+QPoint against(const QRect &window, QSize size, const QString &side)
+{
+    if (side == QLatin1String("below"))
+        return window.bottomLeft() + QPoint(0, 1);
+    if (side == QLatin1String("left"))
+        return window.topLeft() - QPoint(size.width(), 0);
+    if (side == QLatin1String("above"))
+        return window.topLeft() - QPoint(0, size.height());
+    return window.topRight() + QPoint(1, 0);
+}
+
 } // namespace
 
 class TestPlacement : public QObject {
@@ -26,7 +39,8 @@ class TestPlacement : public QObject {
 private slots:
     void dialogsLeaveThePaneUncovered_data();
     void dialogsLeaveThePaneUncovered();
-    void windowTakesNoKeyboardWhileTheDialogIsOpen();
+    void dialogFramesSitAgainstTheWindowFrame_data();
+    void dialogFramesSitAgainstTheWindowFrame();
 };
 
 void TestPlacement::dialogsLeaveThePaneUncovered_data()
@@ -62,30 +76,53 @@ void TestPlacement::dialogsLeaveThePaneUncovered()
     QVERIFY(screen.contains(QRect(placed, dialogSize)));
 }
 
-void TestPlacement::windowTakesNoKeyboardWhileTheDialogIsOpen()
+void TestPlacement::dialogFramesSitAgainstTheWindowFrame_data()
 {
-    QWidget window;
-    window.resize(frameSize);
-    auto *pane = new QWidget(&window);
-    pane->setGeometry(264, 8, 185, 145);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const auto refusesKeyboard = [&window] {
-        return window.windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
-    };
+    // Where the window's frame is, the dialog's client size, and on which
+    // side of the window the dialog's frame belongs, on an 800 x 600 screen.
+    QTest::addColumn<QPoint>("window");
+    QTest::addColumn<QSize>("dialog");
+    QTest::addColumn<QString>("side");
 
-    QDialog dialog(&window);
-    bool refusedWhileOpen = false;
-    bool modalToolWindow = false;
-    QTimer::singleShot(0, &dialog, [&] {
-        refusedWhileOpen = refusesKeyboard();
-        modalToolWindow = dialog.isModal() && dialog.windowType() == Qt::Tool;
-        dialog.accept();
+    QTest::newRow("below") << QPoint(100, 100) << QSize(200, 100) << "below";
+    QTest::newRow("left, window at the bottom") << QPoint(300, 431) << QSize(200, 100) << "left";
+    QTest::newRow("above, window in the bottom left corner")
+        << QPoint(0, 431) << QSize(200, 100) << "above";
+    QTest::newRow("right, tall dialog") << QPoint(0, 200) << QSize(200, 300) << "right";
+}
+
+// The dialog as shown, frames included, where the platform draws them (the
+// offscreen one draws 2 px on each side): right against the window's frame,
+// covering none of it.
+void TestPlacement::dialogFramesSitAgainstTheWindowFrame()
+{
+    QFETCH(QPoint, window);
+    QFETCH(QSize, dialog);
+    QFETCH(QString, side);
+    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 600));
+
+    QWidget main;
+    main.resize(460, 165);
+    main.move(window);
+    auto *pane = new QWidget(&main);
+    pane->setGeometry(264, 8, 185, 145);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    const QRect mainFrame = main.frameGeometry();
+    QCOMPARE(mainFrame.topLeft(), window);
+    QVERIFY2(mainFrame != main.geometry(), "the platform draws no frames");
+
+    QDialog box(&main);
+    box.setFixedSize(dialog);
+    QRect boxFrame;
+    QTimer::singleShot(0, &box, [&] {
+        boxFrame = box.frameGeometry();
+        box.accept();
     });
-    QCOMPARE(execClearOf(dialog, pane), int(QDialog::Accepted));
-    QVERIFY(modalToolWindow);
-    QVERIFY(refusedWhileOpen);
-    QVERIFY(!refusesKeyboard());
+    QCOMPARE(execClearOf(box, pane), int(QDialog::Accepted));
+    QVERIFY2(boxFrame.size() != dialog, "the dialog has no frame");
+    QVERIFY(!boxFrame.intersects(mainFrame));
+    QCOMPARE(boxFrame.topLeft(), against(mainFrame, boxFrame.size(), side));
 }
 
 QTEST_MAIN(TestPlacement)

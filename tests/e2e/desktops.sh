@@ -26,7 +26,7 @@ if [ "${1:-}" != --under ]; then
     status=0
     for manager in "${window_managers[@]}"; do
         if ! command -v "$manager" >/dev/null; then
-            [ -z "${VALTRENA_ALL_DESKTOPS:-}" ] || fail "$manager is not installed"
+            [ -z "${VALTRENA_ALL_DESKTOPS:-}" ] || fail_environment "$manager is not installed"
             echo "skipped: $manager is not installed"
             continue
         fi
@@ -129,11 +129,11 @@ maximize_another_window() {
     local other
     xlogo -geometry 300x200 2>/dev/null &
     OTHER_PID=$!
-    wait_until 20 window_id xlogo || fail "$manager: xlogo did not map"
+    wait_until 20 window_id xlogo || fail_environment "$manager: xlogo did not map"
     other=$(window_id xlogo)
-    wmctrl -i -r "$other" -b add,maximized_vert,maximized_horz || fail "$manager: wmctrl could not maximize xlogo"
+    wmctrl -i -r "$other" -b add,maximized_vert,maximized_horz || fail_environment "$manager: wmctrl could not maximize xlogo"
     wait_until 10 sh -c "xprop -id $other _NET_WM_STATE | grep -q MAXIMIZED_HORZ" ||
-        fail "$manager: xlogo was not maximized"
+        fail_environment "$manager: xlogo was not maximized"
     echo "  another window maximized: $(frame_of "$other")"
 }
 

@@ -77,14 +77,18 @@ start_desktop "${2:-openbox}"
 speech-dispatcher -s -t 0 -C "$XDG_CONFIG_HOME/speech-dispatcher" -c unix_socket -S "$socket" \
     >"$scratch/speechd.log" 2>&1 &
 SPEECHD_PID=$!
-wait_until 10 test -S "$socket" || { tail "$scratch/speechd.log"; exit 1; }
+wait_until "$ENVIRONMENT_WAIT" test -S "$socket" || {
+    tail "$scratch/speechd.log"
+    fail_environment "speech-dispatcher did not start within $ENVIRONMENT_WAIT s"
+}
 
 # ORCA_LOG=FILE keeps Orca's debug log there, for a look afterwards. No
 # braille display here: Orca would wait for one.
 orca --user-prefs "$scratch/orca" --disable braille ${ORCA_LOG:+--debug-file "$ORCA_LOG"} \
     >/dev/null 2>&1 &
 ORCA_PID=$!
-wait_until 30 grep -q . "$spoken"
+wait_until "$ENVIRONMENT_WAIT" grep -q . "$spoken" ||
+    fail_environment "Orca said nothing within $ENVIRONMENT_WAIT s of its start"
 
 LANG=es_ES.UTF-8 "$program" &
 APP_PID=$!

@@ -1,11 +1,22 @@
 # Sourced by the scripts that drive the real program: a private X server
 # (Xvfb) with a window manager, and bounded waits instead of sleeps.
 
-# fail MESSAGE: reports a failed check and ends the script.
+# fail MESSAGE: reports a failed check of the program and ends the script.
 fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL: program: $*" >&2
     exit 1
 }
+
+# fail_environment MESSAGE: the same when what the run needs around the
+# program (an X server, a bus, a window manager) let it down.
+fail_environment() {
+    echo "FAIL: environment: $*" >&2
+    exit 1
+}
+
+# How long the environment may take to come up: on a busy 2-core machine a
+# window manager has taken more than 30 s to start.
+ENVIRONMENT_WAIT=60
 
 # wait_until SECONDS COMMAND...: polls COMMAND every 50 ms until it succeeds.
 wait_until() {
@@ -28,7 +39,8 @@ start_x_server() {
     displayfile=$(mktemp)
     Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi "$dpi" -nolisten tcp 3>"$displayfile" 2>/dev/null &
     XVFB_PID=$!
-    wait_until 20 test -s "$displayfile"
+    wait_until "$ENVIRONMENT_WAIT" test -s "$displayfile" ||
+        fail_environment "Xvfb did not start within $ENVIRONMENT_WAIT s"
     export DISPLAY=":$(cat "$displayfile")"
     rm -f "$displayfile"
 }
@@ -36,17 +48,27 @@ start_x_server() {
 # start_window_manager COMMAND...: starts a window manager on DISPLAY and
 # waits until it manages the screen.
 start_window_manager() {
-    "$@" >/dev/null 2>&1 &
+    local said
+    said=$(mktemp)
+    "$@" >"$said" 2>&1 &
     WM_PID=$!
     # Not "not found": the property is set once the manager runs.
-    wait_until 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+    if ! wait_until "$ENVIRONMENT_WAIT" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
+        # A slow start or a failed one: whether it still runs, and its last words.
+        kill -0 "$WM_PID" 2>/dev/null || echo "the window manager has exited" >&2
+        tail -n 5 "$said" >&2
+        rm -f "$said"
+        return 1
+    fi
+    rm -f "$said"
 }
 
 # start_x_session [DPI] [WIDTHxHEIGHT]: an X server with openbox running on it.
 # stop_x_session ends both.
 start_x_session() {
     start_x_server "$@"
-    start_window_manager openbox --sm-disable
+    start_window_manager openbox --sm-disable ||
+        fail_environment "openbox did not start within $ENVIRONMENT_WAIT s"
 }
 
 stop_x_session() {
@@ -83,7 +105,7 @@ start_x11_desktop() {
     kwin_x11) start_window_manager env KWIN_COMPOSE=N kwin_x11 ;;
     xfwm4) start_window_manager xfwm4 --compositor=off ;;
     marco) start_window_manager marco --no-composite ;;
-    esac || fail "$1 did not start"
+    esac || fail_environment "$1 did not start within $ENVIRONMENT_WAIT s"
 }
 
 # start_gnome_shell: gnome-shell, headless, as a Wayland compositor that
@@ -97,21 +119,24 @@ start_gnome_shell() {
     dbus-daemon --session --address="unix:path=$bus" --nofork --nopidfile >/dev/null 2>&1 &
     SYSTEM_BUS_PID=$!
     export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$bus
-    wait_until 10 test -S "$bus"
+    wait_until "$ENVIRONMENT_WAIT" test -S "$bus" ||
+        fail_environment "the system bus did not start within $ENVIRONMENT_WAIT s"
     DESKTOP_WAYLAND_DISPLAY=valtrena-wayland
     gnome-shell --headless --virtual-monitor 1280x1024 --wayland-display "$DESKTOP_WAYLAND_DISPLAY" \
         >"$XDG_RUNTIME_DIR/gnome-shell.log" 2>&1 &
     WM_PID=$!
-    wait_until 30 pgrep -P "$WM_PID" -x Xwayland || fail "gnome-shell started no Xwayland"
+    wait_until "$ENVIRONMENT_WAIT" pgrep -P "$WM_PID" -x Xwayland ||
+        fail_environment "gnome-shell started no Xwayland within $ENVIRONMENT_WAIT s"
     arguments=$(tr '\0' '\n' <"/proc/$(pgrep -P "$WM_PID" -x Xwayland)/cmdline")
     DISPLAY=$(grep -m1 '^:' <<<"$arguments")
     XAUTHORITY=$(grep -A1 -x -- -auth <<<"$arguments" | tail -n1)
     export DISPLAY XAUTHORITY
-    wait_for_x_window_manager || fail "gnome-shell does not manage its X display"
+    wait_for_x_window_manager ||
+        fail_environment "gnome-shell did not manage its X display within $ENVIRONMENT_WAIT s"
     # It starts in the overview, which a user leaves before using a window.
-    wait_until 30 gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+    wait_until "$ENVIRONMENT_WAIT" gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
         --method org.freedesktop.DBus.Properties.Set org.gnome.Shell OverviewActive "<false>" ||
-        fail "gnome-shell does not leave its overview"
+        fail_environment "gnome-shell did not leave its overview within $ENVIRONMENT_WAIT s"
 }
 
 # start_kwin_wayland: KDE Plasma's compositor on a virtual screen, with its
@@ -134,16 +159,18 @@ SCRIPT
         --socket "$DESKTOP_WAYLAND_DISPLAY" "$first" \
         >"$XDG_RUNTIME_DIR/kwin_wayland.log" 2>&1 &
     WM_PID=$!
-    wait_until 30 test -s "$started" || fail "kwin_wayland started no program"
+    wait_until "$ENVIRONMENT_WAIT" test -s "$started" ||
+        fail_environment "kwin_wayland started no program within $ENVIRONMENT_WAIT s"
     { read -r DISPLAY && read -r XAUTHORITY; } <"$started"
     export DISPLAY XAUTHORITY
-    wait_for_x_window_manager || fail "kwin_wayland does not manage its X display"
+    wait_for_x_window_manager ||
+        fail_environment "kwin_wayland did not manage its X display within $ENVIRONMENT_WAIT s"
 }
 
 # wait_for_x_window_manager: until a window manager runs on DISPLAY. An
 # Xwayland that never comes up still takes connections: each try is bounded.
 wait_for_x_window_manager() {
-    wait_until 30 sh -c 'timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+    wait_until "$ENVIRONMENT_WAIT" sh -c 'timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 }
 
 CAPTION="Valtrena For, While y Do-Loop"
@@ -154,7 +181,10 @@ launch() {
     "$1" &
     APP_PID=$!
     # The first start on a fresh system also fills the font cache.
-    wait_until 60 window_id "$CAPTION" || fail "the window did not map on the X display"
+    wait_until 60 window_id "$CAPTION" || {
+        kill -0 "$APP_PID" 2>/dev/null || fail "the program ended before its window mapped"
+        fail "the window did not map on the X display within 60 s"
+    }
     WINDOW=$(window_id "$CAPTION")
 }
 
