@@ -1,0 +1,142 @@
+#include "atspiextents.h"
+
+#include "accessibleextents.h"
+
+#include <QAccessible>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusVirtualObject>
+#include <QPointer>
+
+namespace valtrena {
+
+namespace {
+
+// Qt's bridge keeps its bus connection under this name and serves every
+// object below this path, each named by its QAccessible::Id.
+const QString connectionName = QStringLiteral("a11y");
+const QString objectsPath = QStringLiteral("/org/a11y/atspi/accessible");
+
+// AT-SPI's coordinate types: 0 the screen, 1 the window.
+enum CoordType : uint { ScreenCoordinates = 0, WindowCoordinates = 1 };
+
+// AT-SPI's rectangle, (iiii).
+struct SpiRect {
+    QRect rect;
+};
+
+QDBusArgument &operator<<(QDBusArgument &argument, const SpiRect &spi)
+{
+    argument.beginStructure();
+    argument << spi.rect.x() << spi.rect.y() << spi.rect.width() << spi.rect.height();
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, SpiRect &spi)
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    argument.beginStructure();
+    argument >> x >> y >> width >> height;
+    argument.endStructure();
+    spi.rect = QRect(x, y, width, height);
+    return argument;
+}
+
+} // namespace
+
+} // namespace valtrena
+
+Q_DECLARE_METATYPE(valtrena::SpiRect)
+
+namespace valtrena {
+
+namespace {
+
+QAccessibleInterface *interfaceAt(const QString &path)
+{
+    if (path == objectsPath + QStringLiteral("/root"))
+        return QAccessible::queryAccessibleInterface(qApp);
+    bool isNumber = false;
+    const QAccessible::Id id = path.sliced(objectsPath.size() + 1).toUInt(&isNumber);
+    return isNumber ? QAccessible::accessibleInterface(id) : nullptr;
+}
+
+// The questions whose answers say where something is drawn, answered here.
+class ExtentsAnswerer : public QDBusVirtualObject {
+public:
+    explicit ExtentsAnswerer(QDBusVirtualObject *bridge)
+        : QDBusVirtualObject(bridge)
+        , m_bridge(bridge)
+    {
+    }
+
+    QString introspect(const QString &path) const override { return m_bridge->introspect(path); }
+
+    bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
+    {
+        const QVariant reply = answer(message);
+        if (!reply.isValid())
+            return m_bridge->handleMessage(message, connection);
+        return connection.send(message.createReply(reply.toList()));
+    }
+
+private:
+    static QVariant answer(const QDBusMessage &message)
+    {
+        const QList<QVariant> arguments = message.arguments();
+        // The coordinate type comes last; GetSize has none, and none is the screen.
+        const uint coordType = arguments.isEmpty() ? ScreenCoordinates : arguments.last().toUInt();
+        if (message.path().size() <= objectsPath.size() ||
+            (coordType != ScreenCoordinates && coordType != WindowCoordinates))
+            return {};
+        QAccessibleInterface *iface = interfaceAt(message.path());
+        if (!iface || !iface->isValid())
+            return {};
+        const auto origin = coordType == ScreenCoordinates ? AccessibleExtents::Origin::Screen
+                                                           : AccessibleExtents::Origin::Window;
+        const QString member = message.member();
+        if (member == QLatin1String("GetExtents") && arguments.size() == 1) {
+            const SpiRect extents{AccessibleExtents::ofObject(iface, origin)};
+            return QVariantList{QVariant::fromValue(extents)};
+        }
+        if (member == QLatin1String("GetSize") && arguments.isEmpty()) {
+            const QRect extents = AccessibleExtents::ofObject(iface, origin);
+            return QVariantList{extents.width(), extents.height()};
+        }
+        if (member == QLatin1String("GetPosition") && arguments.size() == 1) {
+            const QRect extents = AccessibleExtents::ofObject(iface, origin);
+            return QVariantList{extents.x(), extents.y()};
+        }
+        if (member == QLatin1String("GetCharacterExtents") && arguments.size() == 2 &&
+            iface->textInterface()) {
+            const QRect extents =
+                AccessibleExtents::ofCharacter(iface, arguments.at(0).toInt(), origin);
+            return QVariantList{extents.x(), extents.y(), extents.width(), extents.height()};
+        }
+        return {};
+    }
+
+    QPointer<QDBusVirtualObject> m_bridge;
+};
+
+} // namespace
+
+void answerExtentsOnTheAccessibilityBus()
+{
+    QDBusConnection connection(connectionName);
+    auto *bridge = qobject_cast<QDBusVirtualObject *>(connection.objectRegisteredAt(objectsPath));
+    if (!bridge || bridge->findChild<ExtentsAnswerer *>())
+        return;
+    qDBusRegisterMetaType<SpiRect>();
+    connection.unregisterObject(objectsPath);
+    connection.registerVirtualObject(objectsPath, new ExtentsAnswerer(bridge),
+                                     QDBusConnection::SubPath);
+}
+
+} // namespace valtrena
