@@ -17,12 +17,14 @@ QWidget *widgetOf(QAccessibleInterface *iface)
     return nullptr;
 }
 
-// Qt scales about the screen's top-left corner, which stays where it is.
+// Qt scales about the screen's top-left corner, which stays where it is, and
+// draws each edge on the screen pixel nearest to it.
 QRect toScreenPixels(const QRect &logical, const QWidget *widget)
 {
     const QPoint corner = widget->screen()->geometry().topLeft();
     const qreal scale = widget->devicePixelRatioF();
-    return {corner + (logical.topLeft() - corner) * scale, logical.size() * scale};
+    const QPointF topLeft = QPointF(corner) + QPointF(logical.topLeft() - corner) * scale;
+    return QRectF(topLeft, logical.size().toSizeF() * scale).toRect();
 }
 
 QRect clientAreaOf(const QWidget *widget)
