@@ -21,9 +21,10 @@ TEST_PACKAGES := $(BUILD_PACKAGES) xvfb xauth openbox xdotool wmctrl x11-utils x
 	orca speech-dispatcher procps
 # The desktops' own window managers, for the placement run under each:
 # GNOME's (headless, with its Xwayland), KDE Plasma's with its default
-# frames, Xfce's, and MATE's with the settings it reads at start.
+# frames, Xfce's, and MATE's with the settings it reads at start; GNOME's
+# settings store, through which the magnifier run switches its magnifier on.
 DESKTOP_PACKAGES := gnome-shell xwayland kwin-x11 kwin-style-breeze xfwm4 \
-	marco mate-settings-daemon-common
+	marco mate-settings-daemon-common dconf-service dconf-gsettings-backend libglib2.0-bin
 
 # Cross-building for Windows: MinGW-w64, Debian's Qt source and host tools,
 # the icon tools and the MSI maker. The Wine run needs the rest.

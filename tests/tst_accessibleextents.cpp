@@ -35,12 +35,18 @@ bool closeTo(const QRect &reported, const QRect &drawn)
 }
 
 #define COMPARE_EXTENTS(reported, drawn)                                                           \
-    QVERIFY2(closeTo(reported, drawn), qPrintable(QStringLiteral("reported %1, drawn %2")          \
-                                                      .arg(toString(reported), toString(drawn))))
+    QVERIFY2(                                                                                      \
+        closeTo(reported, drawn),                                                                  \
+        qPrintable(                                                                                \
+            QStringLiteral("reported %1, drawn %2").arg(toString(reported), toString(drawn))))
 
 QString toString(const QRect &rect)
 {
-    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
 }
 
 // Where `local`, in `widget`'s coordinates, is drawn: in the screen's pixels,
@@ -118,7 +124,8 @@ void TestAccessibleExtents::windowControls_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<Origin>("origin");
-    for (const char *name : {"cmdEj1", "cmdEj2", "cmdEj3", "cmdEj4", "cmdEj5", "cmdSalir", "pctRes"}) {
+    for (const char *name :
+         {"cmdEj1", "cmdEj2", "cmdEj3", "cmdEj4", "cmdEj5", "cmdSalir", "pctRes"}) {
         QTest::addRow("%s on the screen", name) << name << Origin::Screen;
         QTest::addRow("%s in the window", name) << name << Origin::Window;
     }
@@ -165,8 +172,10 @@ void TestAccessibleExtents::paneCaret()
     QVERIFY2(!reported.isEmpty(), "no rectangle for the caret");
     // Qt places characters and the caret a pixel apart at times.
     const int pixel = qCeil(pane()->devicePixelRatioF());
-    QVERIFY2(qAbs(reported.left() - caret.left()) <= pixel,
-             qPrintable(QStringLiteral("caret at %1, reported at %2").arg(caret.left()).arg(reported.left())));
+    QVERIFY2(
+        qAbs(reported.left() - caret.left()) <= pixel,
+        qPrintable(
+            QStringLiteral("caret at %1, reported at %2").arg(caret.left()).arg(reported.left())));
     QVERIFY2(caret.top() <= reported.center().y() && reported.center().y() <= caret.bottom(),
              qPrintable(QStringLiteral("caret from %1 to %2, reported centre %3")
                             .arg(caret.top())
@@ -215,8 +224,7 @@ void TestAccessibleExtents::failureBoxButton()
         COMPARE_EXTENTS(reported(button, origin), drawn(button, origin));
         button->click();
     });
-    reportFailure(&m_form, Failure::typeMismatch(QStringLiteral("abc")),
-                  pane());
+    reportFailure(&m_form, Failure::typeMismatch(QStringLiteral("abc")), pane());
     QVERIFY(answerer.done());
 }
 
