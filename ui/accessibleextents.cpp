@@ -65,7 +65,8 @@ QRect ofCharacter(QAccessibleInterface *iface, int offset, Origin origin)
     const QWidget *widget = widgetOf(iface);
     if (!text || !widget)
         return {};
-    QRect logical = text->characterRect(offset);
+    // Past the last character Qt has no rectangle, and warns of asking.
+    QRect logical = offset < text->characterCount() ? text->characterRect(offset) : QRect();
     if (logical.isEmpty() && offset == text->cursorPosition())
         logical = caretOf(widget);
     return placed(logical, widget, origin);
