@@ -8,7 +8,6 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusVirtualObject>
-#include <QPointer>
 
 namespace valtrena {
 
@@ -122,7 +121,8 @@ private:
         return {};
     }
 
-    QPointer<QDBusVirtualObject> m_bridge;
+    // Qt's own object, our parent.
+    QDBusVirtualObject *m_bridge;
 };
 
 } // namespace
