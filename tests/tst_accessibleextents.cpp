@@ -138,6 +138,14 @@ void TestAccessibleExtents::windowControls()
     auto *control = m_form.findChild<QWidget *>(name);
     QVERIFY(control);
     COMPARE_EXTENTS(reported(control, origin), drawn(control, origin));
+    // Mouse review asks what is under the pointer, a screen point: the control,
+    // or a part of it.
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&m_form);
+    QAccessibleInterface *found =
+        AccessibleExtents::objectAt(window, drawn(control, origin).center(), origin);
+    while (found && found->object() != control)
+        found = found->parent();
+    QVERIFY2(found, "another object is named under the pointer");
 }
 
 void TestAccessibleExtents::paneCaret_data()

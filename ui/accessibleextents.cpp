@@ -27,6 +27,12 @@ QRect toScreenPixels(const QRect &logical, const QWidget *widget)
     return QRectF(topLeft, logical.size().toSizeF() * scale).toRect();
 }
 
+QPoint fromScreenPixels(const QPoint &point, const QWidget *widget)
+{
+    const QPoint corner = widget->screen()->geometry().topLeft();
+    return corner + (QPointF(point - corner) / widget->devicePixelRatioF()).toPoint();
+}
+
 QRect clientAreaOf(const QWidget *widget)
 {
     const QWidget *window = widget->window();
@@ -70,6 +76,21 @@ QRect ofCharacter(QAccessibleInterface *iface, int offset, Origin origin)
     if (logical.isEmpty() && offset == text->cursorPosition())
         logical = caretOf(widget);
     return placed(logical, widget, origin);
+}
+
+QAccessibleInterface *objectAt(QAccessibleInterface *iface, const QPoint &point, Origin origin)
+{
+    const QWidget *widget = widgetOf(iface);
+    if (!widget)
+        return nullptr;
+    const QPoint onScreen =
+        origin == Origin::Screen ? point : point + clientAreaOf(widget).topLeft();
+    const QPoint logical = fromScreenPixels(onScreen, widget);
+    QAccessibleInterface *found = nullptr;
+    for (QAccessibleInterface *child = iface->childAt(logical.x(), logical.y()); child;
+         child = child->childAt(logical.x(), logical.y()))
+        found = child;
+    return found;
 }
 
 } // namespace valtrena::AccessibleExtents

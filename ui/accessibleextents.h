@@ -20,6 +20,10 @@ QRect ofObject(QAccessibleInterface *iface, Origin origin);
 // empty entry, where Qt gives an empty one, the caret's own.
 QRect ofCharacter(QAccessibleInterface *iface, int offset, Origin origin);
 
+// The innermost object drawn at `point` among those below `iface`, for mouse
+// review; null when none is.
+QAccessibleInterface *objectAt(QAccessibleInterface *iface, const QPoint &point, Origin origin);
+
 } // namespace AccessibleExtents
 
 } // namespace valtrena

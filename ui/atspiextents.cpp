@@ -7,6 +7,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QDBusVirtualObject>
 
 namespace valtrena {
@@ -47,11 +48,34 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, SpiRect &spi)
     return argument;
 }
 
+// AT-SPI's reference to an object, (so): the bus name and the object's path.
+struct SpiObject {
+    QString service;
+    QDBusObjectPath path;
+};
+
+QDBusArgument &operator<<(QDBusArgument &argument, const SpiObject &object)
+{
+    argument.beginStructure();
+    argument << object.service << object.path;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, SpiObject &object)
+{
+    argument.beginStructure();
+    argument >> object.service >> object.path;
+    argument.endStructure();
+    return argument;
+}
+
 } // namespace
 
 } // namespace valtrena
 
 Q_DECLARE_METATYPE(valtrena::SpiRect)
+Q_DECLARE_METATYPE(valtrena::SpiObject)
 
 namespace valtrena {
 
@@ -64,6 +88,14 @@ QAccessibleInterface *interfaceAt(const QString &path)
     bool isNumber = false;
     const QAccessible::Id id = path.sliced(objectsPath.size() + 1).toUInt(&isNumber);
     return isNumber ? QAccessible::accessibleInterface(id) : nullptr;
+}
+
+QDBusObjectPath pathOf(QAccessibleInterface *iface)
+{
+    if (!iface)
+        return QDBusObjectPath(QStringLiteral("/org/a11y/atspi/null"));
+    return QDBusObjectPath(objectsPath + QLatin1Char('/') +
+                           QString::number(QAccessible::uniqueId(iface)));
 }
 
 // The questions whose answers say where something is drawn, answered here.
@@ -79,14 +111,14 @@ public:
 
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
     {
-        const QVariant reply = answer(message);
+        const QVariant reply = answer(message, connection);
         if (!reply.isValid())
             return m_bridge->handleMessage(message, connection);
         return connection.send(message.createReply(reply.toList()));
     }
 
 private:
-    static QVariant answer(const QDBusMessage &message)
+    static QVariant answer(const QDBusMessage &message, const QDBusConnection &connection)
     {
         const QList<QVariant> arguments = message.arguments();
         // The coordinate type comes last; GetSize has none, and none is the screen.
@@ -112,6 +144,16 @@ private:
             const QRect extents = AccessibleExtents::ofObject(iface, origin);
             return QVariantList{extents.x(), extents.y()};
         }
+        if (member == QLatin1String("Contains") && arguments.size() == 3) {
+            const QPoint point(arguments.at(0).toInt(), arguments.at(1).toInt());
+            return QVariantList{AccessibleExtents::ofObject(iface, origin).contains(point)};
+        }
+        if (member == QLatin1String("GetAccessibleAtPoint") && arguments.size() == 3) {
+            const QPoint point(arguments.at(0).toInt(), arguments.at(1).toInt());
+            const SpiObject object{connection.baseService(),
+                                   pathOf(AccessibleExtents::objectAt(iface, point, origin))};
+            return QVariantList{QVariant::fromValue(object)};
+        }
         if (member == QLatin1String("GetCharacterExtents") && arguments.size() == 2 &&
             iface->textInterface()) {
             const QRect extents =
@@ -134,6 +176,7 @@ void answerExtentsOnTheAccessibilityBus()
     if (!bridge || bridge->findChild<ExtentsAnswerer *>())
         return;
     qDBusRegisterMetaType<SpiRect>();
+    qDBusRegisterMetaType<SpiObject>();
     connection.unregisterObject(objectsPath);
     connection.registerVirtualObject(objectsPath, new ExtentsAnswerer(bridge),
                                      QDBusConnection::SubPath);
