@@ -204,9 +204,19 @@ def main():
     wait(30, lambda: shell_eval("Main.magnifier.isActive()"), "the magnifier")
     app = wait(60, application, "the program on the accessibility bus")
     window = wait(60, lambda: window_id(WINDOW), "the window")
-    run("xdotool", "windowmove", window, *map(str, WINDOW_AT))
-    wait(10, lambda: client_area(window)[:2] != (0, 0), "the window to move")
-    run("xdotool", "windowactivate", window)
+    placed = client_area(window)[:2]
+
+    def moved_and_active():
+        # A window manager busy mapping the window may drop either request.
+        if client_area(window)[:2] == placed:
+            run("xdotool", "windowmove", window, *map(str, WINDOW_AT))
+            return False
+        if run("xdotool", "getactivewindow").strip() != window:
+            run("xdotool", "windowactivate", window)
+            return False
+        return True
+
+    wait(30, moved_and_active, "the window to move and take the keyboard")
     _, _, width, height = client_area(window)
     print(f"window at {client_area(window)}, text scale {SCALE}")
     if abs(width - 460 * SCALE) > 2 or abs(height - 165 * SCALE) > 2:
