@@ -172,8 +172,9 @@ private:
 void answerExtentsOnTheAccessibilityBus()
 {
     QDBusConnection connection(connectionName);
-    auto *bridge = qobject_cast<QDBusVirtualObject *>(connection.objectRegisteredAt(objectsPath));
-    if (!bridge || bridge->findChild<ExtentsAnswerer *>())
+    QObject *registered = connection.objectRegisteredAt(objectsPath);
+    auto *bridge = qobject_cast<QDBusVirtualObject *>(registered);
+    if (!bridge || dynamic_cast<ExtentsAnswerer *>(bridge))
         return;
     qDBusRegisterMetaType<SpiRect>();
     qDBusRegisterMetaType<SpiObject>();
