@@ -74,9 +74,14 @@ def view():
 
 
 def window_id(title):
-    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+    """The program's X window named `title`: not a frame that the window
+    manager draws as a client of its own and names alike (mutter from 44)."""
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
                          capture_output=True, text=True).stdout.split()
-    return out[0] if out else None
+    for window in ids:
+        if '"valtrena"' in run("xprop", "-id", window, "WM_CLASS"):
+            return window
+    return None
 
 
 def client_area(window):
