@@ -24,10 +24,12 @@ TEST_PACKAGES := $(BUILD_PACKAGES) xvfb xauth openbox xdotool wmctrl x11-utils x
 # The desktops' own window managers, for the placement run under each:
 # GNOME's (headless, with its Xwayland), KDE Plasma's on X11 and on Wayland
 # with its default frames, Xfce's, and MATE's with the settings it reads at
-# start. With qt6-wayland, as Debian 13's Qt brings it, the program could
+# start; GNOME's settings store, through which the magnifier run switches its
+# magnifier on. With qt6-wayland, as Debian 13's Qt brings it, the program could
 # run as a native Wayland client in the Wayland sessions.
 DESKTOP_PACKAGES := gnome-shell xwayland kwin-x11 kwin-wayland kwin-style-breeze xfwm4 \
-	marco mate-settings-daemon-common qt6-wayland
+	marco mate-settings-daemon-common qt6-wayland dconf-service dconf-gsettings-backend \
+	libglib2.0-bin
 # What the placement run needs besides the window managers.
 PLACEMENT_PACKAGES := $(BUILD_PACKAGES) xvfb xauth xdotool wmctrl x11-utils x11-apps dbus dbus-x11 procps
 # The window managers of the placement run; empty for Debian 12's.

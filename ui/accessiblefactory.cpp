@@ -1,6 +1,9 @@
 #include "accessiblefactory.h"
 
+#include "atspiextents.h"
+
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace valtrena {
@@ -19,11 +22,30 @@ QAccessibleInterface *createInterface(const QString &className, QObject *object)
     return nullptr;
 }
 
+// The platform's bridge comes up when a screen reader or magnifier starts
+// listening, and only after it says so: the extents are taken over a turn of
+// the event loop later.
+class BridgeWatcher : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active)
+            QMetaObject::invokeMethod(qApp, &answerExtentsOnTheAccessibilityBus,
+                                      Qt::QueuedConnection);
+    }
+};
+
 } // namespace
 
 void installAccessibleFactory()
 {
-    static const bool installed = (QAccessible::installFactory(createInterface), true);
+    static const bool installed = [] {
+        QAccessible::installFactory(createInterface);
+        static BridgeWatcher watcher;
+        QAccessible::installActivationObserver(&watcher);
+        watcher.accessibilityActiveChanged(QAccessible::isActive());
+        return true;
+    }();
     Q_UNUSED(installed);
 }
 
