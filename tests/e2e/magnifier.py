@@ -22,6 +22,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from atspitree import application, descendants  # noqa: E402
+
 WINDOW = "Valtrena For, While y Do-Loop"
 # The window's layout in its own pixels, as Form1 lays it out.
 LAYOUT = {
@@ -138,23 +140,6 @@ def check_in_view(what, target):
     except SystemExit:
         raise SystemExit(f"FAIL: {what} at {target} is outside the magnified view {view()}")
     print(f"{what:34} at {target} in view {tuple(round(v) for v in found)}")
-
-
-def descendants(node):
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield child
-            yield from descendants(child)
-
-
-def application():
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_name() == "Valtrena":
-            return app
-    return None
 
 
 def focused(app):

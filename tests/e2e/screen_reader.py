@@ -16,6 +16,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from atspitree import application, descendants  # noqa: E402
+
 WINDOW = "Valtrena For, While y Do-Loop"
 CAPTIONS = ["1: Primo", "2: Cuadrado", "3: Suma pares", "4: Tabla multiplicar",
             "5: Número dígitos", "Salir"]
@@ -56,28 +58,10 @@ def pump(seconds, until):
     raise SystemExit(f"timed out after {seconds} s")
 
 
-def descendants(node):
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
 def find(root, role, name):
     for node in descendants(root):
         if node.get_role() == role and node.get_name() == name:
             return node
-    return None
-
-
-def application():
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_name() == "Valtrena":
-            return app
     return None
 
 
