@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QTimer>
 
 namespace valtrena {
 
@@ -81,7 +82,10 @@ Form1::Form1(QWidget *parent)
     connect(m_pctRes, &OutputPane::linePrinted, m_announcer, &Announcer::queue);
     QPushButton *exit = addButton(this, "cmdSalir", QStringLiteral("Salir"), exitGeometry);
     connect(exit, &QPushButton::clicked, this, [] { QCoreApplication::exit(0); });
+    prepareNextPrompt();
 }
+
+Form1::~Form1() = default;
 
 void Form1::run(Exercise exercise)
 {
@@ -114,7 +118,21 @@ QString Form1::askText(const QString &prompt)
 {
     // What the last answer printed is heard before the next question.
     m_announcer->announceBeforeDialog();
-    return NumberPrompt::ask(this, prompt, m_pctRes);
+    std::unique_ptr<NumberPrompt> dialog = std::move(m_nextPrompt);
+    if (!dialog)
+        dialog = std::make_unique<NumberPrompt>(this);
+    prepareNextPrompt();
+    return dialog->ask(prompt, m_pctRes);
+}
+
+void Form1::prepareNextPrompt()
+{
+    // A dialog's window costs Qt a millisecond or two to make: made while the
+    // program waits for the user, even the first question opens at once.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_nextPrompt)
+            m_nextPrompt = std::make_unique<NumberPrompt>(this);
+    });
 }
 
 } // namespace valtrena

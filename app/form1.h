@@ -3,10 +3,12 @@
 #include "console.h"
 
 #include <QWidget>
+#include <memory>
 
 namespace valtrena {
 
 class Announcer;
+class NumberPrompt;
 class OutputPane;
 
 // The program's only window: five exercise buttons, "Salir" and the results
@@ -16,6 +18,7 @@ class Form1 : public QWidget, private Console {
 
 public:
     explicit Form1(QWidget *parent = nullptr);
+    ~Form1() override;
 
 private:
     using Exercise = void (*)(Console &);
@@ -28,8 +31,12 @@ private:
     void printInteger(Integer value) override;
     QString askText(const QString &prompt) override;
 
+    // Makes the next question's dialog once the program is idle.
+    void prepareNextPrompt();
+
     OutputPane *m_pctRes;
     Announcer *m_announcer;
+    std::unique_ptr<NumberPrompt> m_nextPrompt;
 };
 
 } // namespace valtrena

@@ -195,7 +195,7 @@ void TestAccessibleExtents::paneCaret()
 void TestAccessibleExtents::question()
 {
     QFETCH(Origin, origin);
-    NumberPrompt prompt(QStringLiteral("Introduce un número positivo"), &m_form);
+    NumberPrompt prompt(&m_form);
     prompt.move(dialogPosition);
     prompt.show();
     QVERIFY(QTest::qWaitForWindowExposed(&prompt));

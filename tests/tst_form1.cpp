@@ -238,7 +238,7 @@ void TestForm1::windowStartsWithCaptionSizeAndEmptyPane()
     QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
     QVERIFY(pane());
     QCOMPARE(pane()->text(), QString());
-    QCOMPARE(m_form->findChildren<QPushButton *>().size(), 6);
+    QCOMPARE(m_form->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly).size(), 6);
 }
 
 void TestForm1::controls_data()
@@ -313,7 +313,7 @@ void TestForm1::screenReaderNamesAreTheCaptions()
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Valtrena For, While y Do-Loop"));
     const QStringList names = accessibleNames(window);
-    const auto buttons = m_form->findChildren<QPushButton *>();
+    const auto buttons = m_form->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly);
     for (QPushButton *button : buttons) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
         QCOMPARE(iface->role(), QAccessible::Button);

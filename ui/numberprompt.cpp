@@ -11,16 +11,14 @@
 
 namespace valtrena {
 
-NumberPrompt::NumberPrompt(const QString &prompt, QWidget *parent)
+NumberPrompt::NumberPrompt(QWidget *parent)
     : QDialog(parent)
+    , m_prompt(new QLabel(this))
     , m_entry(new QLineEdit(this))
 {
     setWindowTitle(QStringLiteral("Valtrena"));
     setModal(true);
-
-    auto *label = new QLabel(prompt, this);
-    label->setBuddy(m_entry);
-    m_entry->setAccessibleName(prompt);
+    m_prompt->setBuddy(m_entry);
 
     // Buttons of our own rather than standard ones, whose theme icons cost the
     // first question some 15 ms.
@@ -31,17 +29,22 @@ NumberPrompt::NumberPrompt(const QString &prompt, QWidget *parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(label);
+    layout->addWidget(m_prompt);
     layout->addWidget(m_entry);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_entry->setFocus();
+
+    // Its window made now, as the tool window it is shown as, so that a
+    // dialog made ahead of its question has nothing left to make.
+    setWindowFlag(Qt::Tool);
+    createWinId();
 }
 
-QString NumberPrompt::ask(QWidget *parent, const QString &prompt, const QWidget *pane)
+QString NumberPrompt::ask(const QString &prompt, const QWidget *pane)
 {
-    NumberPrompt dialog(prompt, parent);
-    return execClearOf(dialog, pane) == QDialog::Accepted ? dialog.m_entry->text() : QString();
+    m_prompt->setText(prompt);
+    return execClearOf(*this, pane) == QDialog::Accepted ? m_entry->text() : QString();
 }
 
 } // namespace valtrena
