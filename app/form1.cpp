@@ -82,10 +82,18 @@ Form1::Form1(QWidget *parent)
     connect(m_pctRes, &OutputPane::linePrinted, m_announcer, &Announcer::queue);
     QPushButton *exit = addButton(this, "cmdSalir", QStringLiteral("Salir"), exitGeometry);
     connect(exit, &QPushButton::clicked, this, [] { QCoreApplication::exit(0); });
-    prepareNextPrompt();
 }
 
 Form1::~Form1() = default;
+
+void Form1::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // Made after the first frame, the first question's dialog does not
+    // delay it.
+    if (!m_nextPrompt)
+        prepareNextPrompt();
+}
 
 void Form1::run(Exercise exercise)
 {

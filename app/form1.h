@@ -20,6 +20,9 @@ public:
     explicit Form1(QWidget *parent = nullptr);
     ~Form1() override;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     using Exercise = void (*)(Console &);
 
