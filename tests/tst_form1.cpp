@@ -663,9 +663,11 @@ void TestForm1::badEntryEndsWithFailureReport()
         QVERIFY(box);
         title = box->windowTitle();
         text = box->text();
-        // Read out on one line, each paragraph a sentence.
-        QVERIFY(accessibleNames(QAccessible::queryAccessibleInterface(box))
-                    .contains(text.simplified()));
+        // Read out on one line, each paragraph a sentence, in a dialog: in
+        // an alert GNOME's magnifier would not follow its button.
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(iface->role(), QAccessible::Dialog);
+        QVERIFY(accessibleNames(iface).contains(text.simplified()));
         QCOMPARE(box->icon(), QMessageBox::Critical);
         QCOMPARE(box->buttons().size(), 1);
         QPushButton *ok = buttonWithText(box, QStringLiteral("Aceptar"));

@@ -19,6 +19,10 @@ QAccessibleInterface *createInterface(const QString &className, QObject *object)
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == QLatin1String("QWidget") && widget->isWindow())
         return new QAccessibleWidget(widget, QAccessible::Window);
+    // A dialog, as GTK 4 presents its alert dialogs: GNOME's magnifier follows
+    // the keyboard only inside frames, dialogs and windows, not alerts.
+    if (className == QLatin1String("QMessageBox"))
+        return new QAccessibleWidget(widget, QAccessible::Dialog);
     return nullptr;
 }
 

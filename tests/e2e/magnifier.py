@@ -2,8 +2,7 @@
 """Walks the program with the keyboard while GNOME's magnifier follows focus
 and caret, and checks that each place the keyboard reaches lies inside the
 magnified view: each Tab stop, the pane's caret after Up, Down, Ctrl+Home and
-Ctrl+End and the question's entry. The failure box's button is checked to be
-reported where it is drawn: the magnifier does not follow focus into alerts.
+Ctrl+End, the question's entry and the failure box's button.
 
 Where each control is drawn comes from X (the window's client area) and the
 window's layout scaled by the text scale; where the caret, the entry and the
@@ -168,9 +167,9 @@ def check_caret(pane, after):
 
 
 def focused_in_dialog(app, role):
-    """The focused control of the role in the active dialog or alert."""
+    """The focused control of the role in the active dialog."""
     for dialog in descendants(app):
-        if (dialog.get_role() in (Atspi.Role.DIALOG, Atspi.Role.ALERT) and
+        if (dialog.get_role() == Atspi.Role.DIALOG and
                 dialog.get_state_set().contains(Atspi.StateType.ACTIVE)):
             for node in descendants(dialog):
                 if (node.get_role() == role and
@@ -245,11 +244,7 @@ def main():
     dialog_control(app, Atspi.Role.TEXT)
     type_text("abc")
     key("Return")
-    # GNOME's magnifier follows focus only in frames, dialogs and windows, not
-    # in alerts such as this box: it is only checked to be reported where it is.
-    where = dialog_control(app, Atspi.Role.PUSH_BUTTON)
-    print(f"the failure box's button at {where}, inside the box; the view stays at "
-          f"{tuple(round(v) for v in view())}")
+    check_in_view("the failure box's button", dialog_control(app, Atspi.Role.PUSH_BUTTON))
     key("Return")
 
 

@@ -194,7 +194,7 @@ hear("7 x 8 = 56", again=True)
 keys("Up")
 hear("7 x 7 = 49", again=True)
 
-print("1: Primo with abc: the failure box is read as an alert")
+print("1: Primo with abc: the failure box reads out its message")
 keys("Tab")
 press("1: Primo", "Tab")
 answer("Introduce un número positivo", "abc")

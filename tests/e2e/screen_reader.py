@@ -151,12 +151,16 @@ def main():
     entry = pump(10, lambda: find(app, Atspi.Role.TEXT, PROMPT))
     Atspi.EditableText.set_text_contents(entry, "abc")
     Atspi.Action.do_action(find(entry_dialog(entry), Atspi.Role.PUSH_BUTTON, "Aceptar"), 0)
-    alert = pump(10, lambda: next((n for n in descendants(app) if n.get_role() == Atspi.Role.ALERT), None))
-    message = [n.get_name() for n in descendants(alert) if "no es un número" in (n.get_name() or "")]
-    if alert.get_name() != "Valtrena" or not message:
-        raise SystemExit(f"the failure box reads {alert.get_name()!r}: {message!r}")
-    heard.append(f"alert {alert.get_name()!r}: {message[0]!r}")
-    Atspi.Action.do_action(find(alert, Atspi.Role.PUSH_BUTTON, "Aceptar"), 0)
+    def failure_message(dialog):
+        return [n.get_name() for n in descendants(dialog) if "no es un número" in (n.get_name() or "")]
+
+    box = pump(10, lambda: next((n for n in descendants(app) if n.get_role() == Atspi.Role.DIALOG
+                                 and failure_message(n)), None))
+    message = failure_message(box)
+    if box.get_name() != "Valtrena":
+        raise SystemExit(f"the failure box reads {box.get_name()!r}: {message!r}")
+    heard.append(f"failure box {box.get_name()!r}: {message[0]!r}")
+    Atspi.Action.do_action(find(box, Atspi.Role.PUSH_BUTTON, "Aceptar"), 0)
 
     pump(5, lambda: any(verdict in line for line in heard))
     print("heard:")
