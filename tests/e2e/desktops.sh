@@ -153,19 +153,8 @@ question_and_failure_box() {
     first=$(wait_for_active Valtrena) || fail "$manager$setting: no question titled Valtrena"
     xdotool type --delay 10 3
     xdotool key Return
-    if ! wait_until 10 another_question_active "$first"; then
-        # Xwayland passes xdotool's keys on through the compositor, which now
-        # and then has not yet moved its own keyboard focus to the window it
-        # just made active: with the first question still there and active,
-        # the keys were lost on the way, and are typed once more.
-        [ "$(xdotool getactivewindow)" = "$((first))" ] ||
-            fail "$manager$setting: no second question with the keyboard"
-        echo "  the keys did not reach the first question; typed again"
-        xdotool type --delay 10 3
-        xdotool key Return
-        wait_until 10 another_question_active "$first" ||
-            fail "$manager$setting: no second question with the keyboard"
-    fi
+    wait_until 10 another_question_active "$first" ||
+        fail "$manager$setting: no second question with the keyboard"
     question=$(xdotool getactivewindow)
     check_dialog question "$question"
     echo "  0 ends the exercise and gives the keyboard back to the window"

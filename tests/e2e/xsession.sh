@@ -133,10 +133,28 @@ start_gnome_shell() {
     export DISPLAY XAUTHORITY
     wait_for_x_window_manager ||
         fail_environment "gnome-shell did not manage its X display within $ENVIRONMENT_WAIT s"
-    # It starts in the overview, which a user leaves before using a window.
-    wait_until "$ENVIRONMENT_WAIT" gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
-        --method org.freedesktop.DBus.Properties.Set org.gnome.Shell OverviewActive "<false>" ||
+    # It ends its start in the overview, which a user leaves before using a
+    # window. While the overview is up it gives no window the keyboard, and
+    # a request to leave it before the start has ended is forgotten; the
+    # shell logs this message, its own "started", once the start has ended.
+    wait_until "$ENVIRONMENT_WAIT" grep -q 'GNOME Shell started at' "$XDG_RUNTIME_DIR/gnome-shell.log" ||
+        fail_environment "gnome-shell did not end its start within $ENVIRONMENT_WAIT s"
+    gnome_shell_overview Set "<false>" >/dev/null ||
+        fail_environment "gnome-shell refused to leave its overview"
+    wait_until "$ENVIRONMENT_WAIT" gnome_shell_overview_left ||
         fail_environment "gnome-shell did not leave its overview within $ENVIRONMENT_WAIT s"
+}
+
+# gnome_shell_overview Get|Set [VALUE]: gets or sets whether gnome-shell
+# shows its overview.
+gnome_shell_overview() {
+    gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+        --method "org.freedesktop.DBus.Properties.$1" org.gnome.Shell OverviewActive "${@:2}"
+}
+
+# gnome_shell_overview_left: whether the overview is gone, its animation done.
+gnome_shell_overview_left() {
+    [ "$(gnome_shell_overview Get)" = "(<false>,)" ]
 }
 
 # start_kwin_wayland: KDE Plasma's compositor on a virtual screen, with its
