@@ -1,8 +1,11 @@
 """The program's accessible tree as the end-to-end runs walk it over AT-SPI."""
+import subprocess
+import time
+
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 
 def descendants(node):
@@ -23,3 +26,24 @@ def application():
         if app is not None and app.get_name() == "Valtrena":
             return app
     return None
+
+
+def wait(seconds, until, what="the program"):
+    """Runs the event loop until `until()` gives a value, for at most `seconds`.
+
+    A window closing while the tree is walked makes its objects vanish
+    mid-walk, and a desktop tool may fail while the desktop settles; both
+    are retried, not errors."""
+    deadline = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        try:
+            value = until()
+        except (GLib.GError, subprocess.CalledProcessError):
+            value = None
+        if value:
+            return value
+        time.sleep(0.02)
+    raise SystemExit(f"FAIL: timed out after {seconds} s waiting for {what}")

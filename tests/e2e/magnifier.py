@@ -14,14 +14,13 @@ import ast
 import json
 import subprocess
 import sys
-import time
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi  # noqa: E402
 
-from atspitree import application, descendants  # noqa: E402
+from atspitree import application, descendants, wait  # noqa: E402
 
 WINDOW = "Valtrena For, While y Do-Loop"
 # The window's layout in its own pixels, as Form1 lays it out.
@@ -38,22 +37,6 @@ LAYOUT = {
 WINDOW_AT = (560, 420)
 SCALE = float(sys.argv[1]) if len(sys.argv) > 1 else 1.0
 SCREEN = Atspi.CoordType.SCREEN
-
-
-def wait(seconds, until, what):
-    deadline = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < deadline:
-        while context.pending():
-            context.iteration(False)
-        try:
-            value = until()
-        except (GLib.GError, subprocess.CalledProcessError):
-            value = None
-        if value:
-            return value
-        time.sleep(0.05)
-    raise SystemExit(f"FAIL: timed out after {seconds} s waiting for {what}")
 
 
 def run(*command):

@@ -9,14 +9,13 @@ that each line's characters are reported where the line is drawn, as
 magnifiers follow them. Prints what a screen reader is told at each step.
 """
 import sys
-import time
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi  # noqa: E402
 
-from atspitree import application, descendants  # noqa: E402
+from atspitree import application, descendants, wait  # noqa: E402
 
 WINDOW = "Valtrena For, While y Do-Loop"
 CAPTIONS = ["1: Primo", "2: Cuadrado", "3: Suma pares", "4: Tabla multiplicar",
@@ -36,26 +35,6 @@ def on_event(event):
         heard.append(f"focus: {source.get_role_name()} {name!r}")
     elif event.type.startswith("window:activate"):
         heard.append(f"window: {name!r}")
-
-
-def pump(seconds, until):
-    """Runs the event loop until `until()` gives a value, for at most `seconds`.
-
-    A window closing while the tree is walked makes its objects vanish
-    mid-walk; that is retried, not an error."""
-    deadline = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < deadline:
-        while context.pending():
-            context.iteration(False)
-        try:
-            value = until()
-        except GLib.GError:
-            value = None
-        if value:
-            return value
-        time.sleep(0.02)
-    raise SystemExit(f"timed out after {seconds} s")
 
 
 def find(root, role, name):
@@ -78,7 +57,7 @@ def pane_text(pane):
 
 def answer(app, prompt, text):
     """Types `text` into the question asking `prompt` and presses Aceptar."""
-    entry = pump(10, lambda: find(app, Atspi.Role.TEXT, prompt))
+    entry = wait(10, lambda: find(app, Atspi.Role.TEXT, prompt))
     Atspi.EditableText.set_text_contents(entry, text)
     dialog = entry_dialog(entry)
     Atspi.Action.do_action(find(dialog, Atspi.Role.PUSH_BUTTON, "Aceptar"), 0)
@@ -113,8 +92,8 @@ def main():
     for kind in ("object:text-changed", "object:state-changed:focused", "window:activate"):
         listener.register(kind)
 
-    app = pump(20, application)
-    window = pump(10, lambda: find(app, Atspi.Role.FRAME, WINDOW))
+    app = wait(20, application)
+    window = wait(10, lambda: find(app, Atspi.Role.FRAME, WINDOW))
     for caption in CAPTIONS:
         if find(window, Atspi.Role.PUSH_BUTTON, caption) is None:
             raise SystemExit(f"no button named {caption!r}")
@@ -127,13 +106,13 @@ def main():
 
     for entry_text, verdict in (("7", "El número 7 es primo"), ("9", "El número 9 no es primo")):
         Atspi.Action.do_action(find(window, Atspi.Role.PUSH_BUTTON, "1: Primo"), 0)
-        entry = pump(10, lambda: find(app, Atspi.Role.TEXT, PROMPT))
+        entry = wait(10, lambda: find(app, Atspi.Role.TEXT, PROMPT))
         Atspi.EditableText.set_text_contents(entry, entry_text)
         dialog = entry_dialog(entry)
         if dialog.get_name() != "Valtrena":
             raise SystemExit(f"the dialog is named {dialog.get_name()!r}")
         Atspi.Action.do_action(find(dialog, Atspi.Role.PUSH_BUTTON, "Aceptar"), 0)
-        pump(10, lambda: pane_text(pane) == verdict)
+        wait(10, lambda: pane_text(pane) == verdict)
 
     print("pane reads:", pane_text(pane))
 
@@ -141,20 +120,20 @@ def main():
     Atspi.Action.do_action(find(window, Atspi.Role.PUSH_BUTTON, "2: Cuadrado"), 0)
     for n in range(1, 16):
         answer(app, SQUARES_PROMPT, str(n))
-        pump(10, lambda: pane_text(pane).endswith(str(n * n)))
+        wait(10, lambda: pane_text(pane).endswith(str(n * n)))
     answer(app, SQUARES_PROMPT, "0")
     if not line_positions_are_true(pane):
         raise SystemExit("the pane reports its lines where they are not drawn")
 
     # A bad entry: the failure box must read out its message.
     Atspi.Action.do_action(find(window, Atspi.Role.PUSH_BUTTON, "1: Primo"), 0)
-    entry = pump(10, lambda: find(app, Atspi.Role.TEXT, PROMPT))
+    entry = wait(10, lambda: find(app, Atspi.Role.TEXT, PROMPT))
     Atspi.EditableText.set_text_contents(entry, "abc")
     Atspi.Action.do_action(find(entry_dialog(entry), Atspi.Role.PUSH_BUTTON, "Aceptar"), 0)
     def failure_message(dialog):
         return [n.get_name() for n in descendants(dialog) if "no es un número" in (n.get_name() or "")]
 
-    box = pump(10, lambda: next((n for n in descendants(app) if n.get_role() == Atspi.Role.DIALOG
+    box = wait(10, lambda: next((n for n in descendants(app) if n.get_role() == Atspi.Role.DIALOG
                                  and failure_message(n)), None))
     message = failure_message(box)
     if box.get_name() != "Valtrena":
@@ -162,7 +141,7 @@ def main():
     heard.append(f"failure box {box.get_name()!r}: {message[0]!r}")
     Atspi.Action.do_action(find(box, Atspi.Role.PUSH_BUTTON, "Aceptar"), 0)
 
-    pump(5, lambda: any(verdict in line for line in heard))
+    wait(5, lambda: any(verdict in line for line in heard))
     print("heard:")
     for line in heard:
         print("  " + line)
