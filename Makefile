@@ -38,6 +38,11 @@ DESKTOPS ?=
 # Wayland sessions with qt6-wayland, and Xfce on X11.
 TRIXIE_DESKTOPS := gnome-shell kwin_wayland xfwm4
 TRIXIE_DESKTOP_PACKAGES := gnome-shell xwayland kwin-wayland kwin-style-breeze qt6-wayland xfwm4
+# The Orca run with Orca as in a GNOME Wayland session: GNOME's shell with
+# its Xwayland and its settings store, through which the run reads mutter's
+# focus window.
+ORCA_WAYLAND_PACKAGES := orca speech-dispatcher xdotool x11-utils dbus procps gnome-shell xwayland \
+	dconf-service dconf-gsettings-backend libglib2.0-bin
 
 # Cross-building for Windows: MinGW-w64, Debian's Qt source and host tools,
 # the icon tools and the MSI maker. The Wine run needs the rest.
@@ -47,7 +52,7 @@ WINE_TEST_PACKAGES := wine wine64 fonts-wine locales xvfb xauth openbox xdotool 
 WINDOWS_BUILD ?= build-windows
 VERSION := $(shell sed -n 's/^project.Valtrena VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
-.PHONY: all deps deps-test deps-desktops build run test test-desktops test-trixie-desktops test-sanitize fuzz bench install package windows test-windows format format-check clean
+.PHONY: all deps deps-test deps-desktops build run test test-desktops test-orca-wayland test-trixie-desktops test-sanitize fuzz bench install package windows test-windows format format-check clean
 
 all: build
 
@@ -80,15 +85,25 @@ test-desktops:
 	cmake --build $(BUILD) --target valtrena
 	tests/e2e/desktops.sh $(BUILD)/valtrena $(DESKTOPS)
 
-# The placement run under Debian 13's desktops, in a fresh Debian 13 root
-# (needs root and ../shared/fresh-root; runs the committed HEAD). The root
-# is thrown away afterwards, so dpkg need not sync each file it unpacks, nor
-# unpack manuals that nobody reads there.
+# The Orca run under gnome-shell with Orca a Wayland client, as in a GNOME
+# Wayland session, and the program on Xwayland.
+test-orca-wayland:
+	tools/install-deps $(BUILD_PACKAGES) $(ORCA_WAYLAND_PACKAGES)
+	$(MAKE) $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target valtrena
+	tests/e2e/orca.sh $(BUILD)/valtrena gnome-shell wayland
+
+# The placement run under Debian 13's desktops, and the Orca run in its GNOME
+# Wayland session, in one fresh Debian 13 root (needs root and
+# ../shared/fresh-root; runs the committed HEAD). The root is thrown away
+# afterwards, so dpkg need not sync each file it unpacks, nor unpack manuals
+# that nobody reads there.
 test-trixie-desktops:
 	bash ../shared/fresh-root trixie "printf '%s\n' force-unsafe-io 'path-exclude=/usr/share/man/*' \
 		'path-exclude=/usr/share/doc/*' >/etc/dpkg/dpkg.cfg.d/throwaway-root && \
 		VALTRENA_ALL_DESKTOPS=1 make test-desktops \
-		DESKTOPS='$(TRIXIE_DESKTOPS)' DESKTOP_PACKAGES='$(TRIXIE_DESKTOP_PACKAGES)' WERROR=$(WERROR)"
+		DESKTOPS='$(TRIXIE_DESKTOPS)' DESKTOP_PACKAGES='$(TRIXIE_DESKTOP_PACKAGES)' WERROR=$(WERROR) && \
+		make test-orca-wayland WERROR=$(WERROR)"
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps-test

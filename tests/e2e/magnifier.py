@@ -10,8 +10,6 @@ failure box's button are drawn, from AT-SPI, checked to lie inside the pane
 or the dialog as X places it. The view is read from gnome-shell (Eval).
 Usage: magnifier.py TEXT_SCALE
 """
-import ast
-import json
 import subprocess
 import sys
 
@@ -21,6 +19,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 from atspitree import application, descendants, wait  # noqa: E402
+from gnomeshell import shell_eval  # noqa: E402
 
 WINDOW = "Valtrena For, While y Do-Loop"
 # The window's layout in its own pixels, as Form1 lays it out.
@@ -41,15 +40,6 @@ SCREEN = Atspi.CoordType.SCREEN
 
 def run(*command):
     return subprocess.run(command, check=True, capture_output=True, text=True).stdout
-
-
-def shell_eval(code):
-    out = run("gdbus", "call", "--session", "--dest", "org.gnome.Shell", "--object-path",
-              "/org/gnome/Shell", "--method", "org.gnome.Shell.Eval", code)
-    # gdbus prints (true, 'JSON'); a shell not in its unsafe mode, (false, '').
-    ok, _, value = out.strip()[1:-1].partition(", ")
-    value = ast.literal_eval(value)
-    return json.loads(value) if ok == "true" and value else None
 
 
 def view():

@@ -35,27 +35,9 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# The magnified view is read through the shell's Eval, which answers only in
-# its unsafe mode: a one-line extension turns that on. Shells from 45 on load
-# extensions as modules.
-extension=$XDG_DATA_HOME/gnome-shell/extensions/view@valtrena.test
-mkdir -p "$extension"
-shell_version=$(gnome-shell --version | grep -o '[0-9]*' | head -n1)
-echo "{\"uuid\": \"view@valtrena.test\", \"name\": \"view\", \"description\": \"Eval for tests\",
-  \"shell-version\": [\"$shell_version\"]}" >"$extension/metadata.json"
-if [ "$shell_version" -ge 45 ]; then
-    cat >"$extension/extension.js" <<'JS'
-export default class { enable() { global.context.unsafe_mode = true; } disable() {} }
-JS
-else
-    cat >"$extension/extension.js" <<'JS'
-function init() { return { enable() { global.context.unsafe_mode = true; }, disable() {} }; }
-JS
-fi
 # The bus starts the settings service: with this HOME, not the user's.
 dbus-update-activation-environment HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_DATA_HOME
-gsettings set org.gnome.shell disable-user-extensions false
-gsettings set org.gnome.shell enabled-extensions "['view@valtrena.test']"
+enable_gnome_shell_eval
 gsettings set org.gnome.desktop.a11y.applications screen-magnifier-enabled true
 gsettings set org.gnome.desktop.a11y.magnifier mag-factor 3.0
 gsettings set org.gnome.desktop.a11y.magnifier focus-tracking centered

@@ -4,8 +4,12 @@
 # private speech-dispatcher with no audio device and no autospawn (an
 # autospawned one without audio deadlocks Orca, and through it Qt's keys).
 # orca_run.py drives the program with the keyboard and reads what Orca said.
-# The window manager is openbox unless named (see start_desktop).
-# Usage: orca.sh PATH/TO/valtrena [WINDOW_MANAGER]
+# The window manager is openbox unless named (see start_desktop). With
+# "wayland" after gnome-shell, Orca runs as in a GNOME Wayland session, a
+# Wayland client that hears keys only from mutter: the keys then go through
+# mutter's remote desktop, as a physical keyboard's do, and the program stays
+# on Xwayland.
+# Usage: orca.sh PATH/TO/valtrena [WINDOW_MANAGER [wayland]]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "$1")
@@ -22,7 +26,8 @@ if pgrep -u "$(id -u)" -x orca >/dev/null; then
 fi
 
 scratch=$(mktemp -d)
-export HOME=$scratch XDG_RUNTIME_DIR=$scratch/run XDG_CONFIG_HOME=$scratch/config
+export HOME=$scratch XDG_RUNTIME_DIR=$scratch/run XDG_CONFIG_HOME=$scratch/config \
+    XDG_DATA_HOME=$scratch/data
 # The C locale exists everywhere; Orca speaks Spanish through LANGUAGE, and
 # the program takes es_ES from LANG on its own.
 export LANG=C.UTF-8 LANGUAGE=es QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
@@ -73,7 +78,20 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
+on_wayland=
+if [ "${3:-}" = wayland ]; then
+    [ "${2:-}" = gnome-shell ] || fail_environment "Orca runs on Wayland under gnome-shell only"
+    on_wayland=1
+    # The keys wait until mutter's focus window takes them, asked of its Eval;
+    # the bus starts the settings service with this HOME.
+    dbus-update-activation-environment HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_DATA_HOME
+    enable_gnome_shell_eval
+fi
 start_desktop "${2:-openbox}"
+if [ -n "$on_wayland" ]; then
+    wait_until "$ENVIRONMENT_WAIT" dismiss_gnome_shell_notifications ||
+        fail_environment "gnome-shell kept its notifications"
+fi
 speech-dispatcher -s -t 0 -C "$XDG_CONFIG_HOME/speech-dispatcher" -c unix_socket -S "$socket" \
     >"$scratch/speechd.log" 2>&1 &
 SPEECHD_PID=$!
@@ -84,7 +102,8 @@ wait_until "$ENVIRONMENT_WAIT" test -S "$socket" || {
 
 # ORCA_LOG=FILE keeps Orca's debug log there, for a look afterwards. No
 # braille display here: Orca would wait for one.
-orca --user-prefs "$scratch/orca" --disable braille ${ORCA_LOG:+--debug-file "$ORCA_LOG"} \
+${on_wayland:+env WAYLAND_DISPLAY=$DESKTOP_WAYLAND_DISPLAY XDG_SESSION_TYPE=wayland} \
+    orca --user-prefs "$scratch/orca" --disable braille ${ORCA_LOG:+--debug-file "$ORCA_LOG"} \
     >/dev/null 2>&1 &
 ORCA_PID=$!
 wait_until "$ENVIRONMENT_WAIT" grep -q . "$spoken" ||
@@ -93,7 +112,8 @@ wait_until "$ENVIRONMENT_WAIT" grep -q . "$spoken" ||
 LANG=es_ES.UTF-8 "$program" &
 APP_PID=$!
 status=0
-timeout 240 /usr/bin/python3 "$here/orca_run.py" "$spoken" || status=$?
+VALTRENA_KEYS=${on_wayland:+mutter} timeout 240 /usr/bin/python3 "$here/orca_run.py" "$spoken" ||
+    status=$?
 # The run ends by dismissing a failure box: the program ends with 1.
 [ "$status" -ne 0 ] || expect_exit "$APP_PID" 1 || status=1
 exit "$status"

@@ -3,7 +3,11 @@
 Orca's own speech output, as the speech server received it, that each result
 is spoken, and only once until the results are read back. Prints, step by
 step, what Orca said.
+Keys go through xdotool into the X server, or with VALTRENA_KEYS=mutter
+through mutter's remote desktop, as a physical keyboard's do in a Wayland
+session, where Orca hears keys only from mutter.
 Usage: orca_run.py SPOKEN_FILE (one utterance, or chunk of one, a line)"""
+import os
 import subprocess
 import sys
 import time
@@ -105,15 +109,38 @@ def settle(quiet=0.7, seconds=15):
     raise SystemExit("Orca did not fall silent")
 
 
+remote = None  # mutter's remote keyboard, made at the first key
+
+
+def remote_keyboard():
+    """Mutter's remote keyboard, or None for xdotool's keys. Orca names the
+    key that readies it: that is let pass before the run's first key."""
+    global remote
+    if remote is None and os.environ.get("VALTRENA_KEYS") == "mutter":
+        from gnomeshell import RemoteKeyboard
+
+        remote = RemoteKeyboard()
+        settle()
+    return remote
+
+
 def keys(*names):
     print("keys:", " ".join(names))
     for name in names:
-        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+        if remote_keyboard():
+            remote.key(name)
+        else:
+            subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
 
 
 def type_text(text):
     print("types:", text)
-    subprocess.run(["xdotool", "type", "--delay", "50", "--", text], check=True)
+    if remote_keyboard():
+        for character in text:
+            remote.key(character)
+            time.sleep(0.05)
+    else:
+        subprocess.run(["xdotool", "type", "--delay", "50", "--", text], check=True)
 
 
 def main_window_active(seconds=10):

@@ -157,6 +157,41 @@ gnome_shell_overview_left() {
     [ "$(gnome_shell_overview Get)" = "(<false>,)" ]
 }
 
+# dismiss_gnome_shell_notifications: takes away the notifications the shell
+# shows as it starts (running as root, in unsafe mode), before a screen reader
+# starts: their banners would go a few seconds later while it listens, and
+# Orca 48 takes a new object at a gone one's address for gone too, and stays
+# silent on it. Needs the shell's Eval (see enable_gnome_shell_eval).
+dismiss_gnome_shell_notifications() {
+    gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+        --method org.gnome.Shell.Eval \
+        "Main.messageTray.getSources().map(source => source.destroy()).length" |
+        grep -qx "(true, '0')"
+}
+
+# enable_gnome_shell_eval: lets the next gnome-shell answer its Eval, which it
+# does only in its unsafe mode: a one-line extension turns that on, in
+# XDG_DATA_HOME (which must be private). Shells from 45 on load extensions as
+# modules. The settings service must run with this HOME.
+enable_gnome_shell_eval() {
+    local extension=$XDG_DATA_HOME/gnome-shell/extensions/view@valtrena.test shell_version
+    mkdir -p "$extension"
+    shell_version=$(gnome-shell --version | grep -o '[0-9]*' | head -n1)
+    echo "{\"uuid\": \"view@valtrena.test\", \"name\": \"view\", \"description\": \"Eval for tests\",
+  \"shell-version\": [\"$shell_version\"]}" >"$extension/metadata.json"
+    if [ "$shell_version" -ge 45 ]; then
+        cat >"$extension/extension.js" <<'JS'
+export default class { enable() { global.context.unsafe_mode = true; } disable() {} }
+JS
+    else
+        cat >"$extension/extension.js" <<'JS'
+function init() { return { enable() { global.context.unsafe_mode = true; }, disable() {} }; }
+JS
+    fi
+    gsettings set org.gnome.shell disable-user-extensions false
+    gsettings set org.gnome.shell enabled-extensions "['view@valtrena.test']"
+}
+
 # start_kwin_wayland: KDE Plasma's compositor on a virtual screen, with its
 # Xwayland; exports that server's DISPLAY and XAUTHORITY.
 start_kwin_wayland() {
