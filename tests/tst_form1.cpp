@@ -586,11 +586,13 @@ void TestForm1::dialogsWaitOnlyWhileAScreenReaderListens()
     });
     firstTurn.start(1);
     qint64 openedAfterMs = -1;
-    const auto opened = [&](QWidget *dialog) {
+    const auto opened = [&] {
         openedAfterMs = clock.elapsed();
+        // The answer waits for the first turn's look: the answerer's timer may
+        // come first in the dialog's event loop, and the answer close it unseen.
+        QTRY_VERIFY(openAtOnce);
         // Whatever input is still queued reaches the window now, behind the dialog.
         QWindowSystemInterface::flushWindowSystemEvents();
-        return dialog;
     };
     const auto call = [&] {
         called = true;
@@ -604,14 +606,18 @@ void TestForm1::dialogsWaitOnlyWhileAScreenReaderListens()
             answer(QStringLiteral("abc"))(question);
         });
         answerer.then([&](QWidget *box) {
-            QVERIFY(qobject_cast<QMessageBox *>(opened(box)));
+            opened();
+            QVERIFY(qobject_cast<QMessageBox *>(box));
             QTest::mouseClick(buttonWithText(box, QStringLiteral("Aceptar")), Qt::LeftButton);
         });
         QCOMPARE(
             exitStatusAfter(this, [this] { QTest::mouseClick(button("cmdEj1"), Qt::LeftButton); }),
             1);
     } else {
-        answerer.then([&](QWidget *question) { answer(QStringLiteral("7"))(opened(question)); });
+        answerer.then([&](QWidget *question) {
+            opened();
+            answer(QStringLiteral("7"))(question);
+        });
         call();
         QTest::mouseClick(button("cmdEj1"), Qt::LeftButton);
         QCOMPARE(pane()->text(), QStringLiteral("El número 7 es primo"));
