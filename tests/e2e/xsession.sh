@@ -161,7 +161,8 @@ gnome_shell_overview_left() {
 # shows as it starts (running as root, in unsafe mode), before a screen reader
 # starts: their banners would go a few seconds later while it listens, and
 # Orca 48 takes a new object at a gone one's address for gone too, and stays
-# silent on it. Needs the shell's Eval (see enable_gnome_shell_eval).
+# silent on it. Succeeds once none was left to take; needs the shell's Eval
+# (see enable_gnome_shell_eval).
 dismiss_gnome_shell_notifications() {
     gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
         --method org.gnome.Shell.Eval \
