@@ -4,9 +4,10 @@ through mutter as a physical keyboard's arrive, so that both Wayland clients
 import ast
 import json
 import subprocess
-import time
 
 from gi.repository import Gio, GLib
+
+from atspitree import wait
 
 
 def shell_eval(code):
@@ -48,11 +49,11 @@ class RemoteKeyboard:
         # key, sent before the seat knows the keyboard: a lone Shift, which
         # nobody acts on, until the seat lists it.
         self.keysym(KEYSYMS["shift"], True)
-        wait_for(lambda: shell_eval("global.stage.context.get_backend().get_default_seat()"
+        wait(10, lambda: shell_eval("global.stage.context.get_backend().get_default_seat()"
                                     ".list_devices().some("
                                     "device => device.get_device_type() == "
                                     "imports.gi.Clutter.InputDeviceType.KEYBOARD_DEVICE)"),
-                 "mutter's seat to list the remote keyboard")
+             "mutter's seat to list the remote keyboard")
         self.keysym(KEYSYMS["shift"], False)
 
     def call(self, path, interface, method, arguments=None, reply=None):
@@ -67,17 +68,10 @@ class RemoteKeyboard:
     def key(self, name):
         """Presses and releases `name`, "Return" or "shift+Tab" (held
         modifiers first) or a character, once the focus window takes keys."""
-        wait_for(keyboard_ready, "the focus window to take keys")
+        wait(10, keyboard_ready, "the focus window to take keys")
         held = [KEYSYMS.get(part, ord(part[0])) for part in name.split("+")]
         for keysym in held:
             self.keysym(keysym, True)
         for keysym in reversed(held):
             self.keysym(keysym, False)
 
-
-def wait_for(ready, what, seconds=10):
-    deadline = time.monotonic() + seconds
-    while not ready():
-        if time.monotonic() > deadline:
-            raise SystemExit(f"timed out waiting for {what}")
-        time.sleep(0.05)

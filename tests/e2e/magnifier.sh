@@ -35,8 +35,6 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# The bus starts the settings service: with this HOME, not the user's.
-dbus-update-activation-environment HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_DATA_HOME
 enable_gnome_shell_eval
 gsettings set org.gnome.desktop.a11y.applications screen-magnifier-enabled true
 gsettings set org.gnome.desktop.a11y.magnifier mag-factor 3.0

@@ -82,9 +82,7 @@ on_wayland=
 if [ "${3:-}" = wayland ]; then
     [ "${2:-}" = gnome-shell ] || fail_environment "Orca runs on Wayland under gnome-shell only"
     on_wayland=1
-    # The keys wait until mutter's focus window takes them, asked of its Eval;
-    # the bus starts the settings service with this HOME.
-    dbus-update-activation-environment HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_DATA_HOME
+    # The keys wait until mutter's focus window takes them, asked of its Eval.
     enable_gnome_shell_eval
 fi
 start_desktop "${2:-openbox}"

@@ -173,7 +173,7 @@ dismiss_gnome_shell_notifications() {
 # enable_gnome_shell_eval: lets the next gnome-shell answer its Eval, which it
 # does only in its unsafe mode: a one-line extension turns that on, in
 # XDG_DATA_HOME (which must be private). Shells from 45 on load extensions as
-# modules. The settings service must run with this HOME.
+# modules.
 enable_gnome_shell_eval() {
     local extension=$XDG_DATA_HOME/gnome-shell/extensions/view@valtrena.test shell_version
     mkdir -p "$extension"
@@ -189,6 +189,8 @@ JS
 function init() { return { enable() { global.context.unsafe_mode = true; }, disable() {} }; }
 JS
     fi
+    # The bus starts the settings service: with this HOME, not the user's.
+    dbus-update-activation-environment HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_DATA_HOME
     gsettings set org.gnome.shell disable-user-extensions false
     gsettings set org.gnome.shell enabled-extensions "['view@valtrena.test']"
 }
