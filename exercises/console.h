@@ -1,6 +1,6 @@
 #pragma once
 
-#include "arithmetic.h"
+#include "integer.h"
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #include "exercises.h"
 
+#include "arithmetic.h"
 #include "console.h"
 #include "conversions.h"
 

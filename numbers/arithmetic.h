@@ -1,13 +1,11 @@
 #pragma once
 
+#include "integer.h"
+
 #include <QtGlobal>
-#include <cstdint>
 #include <limits>
 
 namespace valtrena {
-
-// The program's integer: 16 bits, signed. Every sum and product is checked.
-using Integer = std::int16_t;
 
 // Throws the overflow Failure for `a operation b = exact`; out of line, as it
 // happens once a run at most.
