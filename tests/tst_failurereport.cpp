@@ -1,6 +1,7 @@
 #include "exercises.h"
 #include "failure.h"
 #include "failurereport.h"
+#include "form1.h"
 #include "modalanswerer.h"
 #include "outputpane.h"
 #include "scriptedconsole.h"
@@ -55,6 +56,8 @@ private slots:
     void messages_data();
     void messages();
     void boxFitsTheScreen();
+    void boxLeavesTheWindowUncovered_data();
+    void boxLeavesTheWindowUncovered();
 };
 
 void TestFailureReport::messages_data()
@@ -151,6 +154,60 @@ void TestFailureReport::boxFitsTheScreen()
     QVERIFY(failure);
     reportFailure(&window, *failure, pane);
     QVERIFY(answerer.done());
+}
+
+void TestFailureReport::boxLeavesTheWindowUncovered_data()
+{
+    QTest::addColumn<Qt::Corner>("corner");
+    QTest::addColumn<QString>("entry");
+    // With the window at the bottom of the screen the box goes left of it
+    // where there is room, above it where there is none.
+    const QList<std::pair<const char *, Qt::Corner>> corners{
+        {"window in the bottom left corner", Qt::BottomLeftCorner},
+        {"window in the bottom right corner", Qt::BottomRightCorner},
+    };
+    for (const auto &[name, corner] : corners) {
+        QTest::addRow("%s, short entry", name) << corner << QStringLiteral("abc");
+        QTest::addRow("%s, pasted paragraph", name) << corner << pastedParagraph();
+    }
+}
+
+// The real box, which lays its text out only once shown, clear of the real
+// window and its results pane.
+void TestFailureReport::boxLeavesTheWindowUncovered()
+{
+    QFETCH(Qt::Corner, corner);
+    QFETCH(QString, entry);
+    Form1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = window.screen()->availableGeometry();
+    QRect frame = window.frameGeometry();
+    frame.moveBottom(screen.bottom());
+    if (corner == Qt::BottomLeftCorner)
+        frame.moveLeft(screen.left());
+    else
+        frame.moveRight(screen.right());
+    window.move(frame.topLeft());
+    QTRY_COMPARE(window.frameGeometry(), frame);
+    const auto *pane = window.findChild<OutputPane *>();
+    const QRect paneRect(pane->mapToGlobal(QPoint()), pane->size());
+
+    QRect boxFrame;
+    ModalAnswerer answerer;
+    answerer.then([&](QWidget *box) {
+        boxFrame = box->frameGeometry();
+        qobject_cast<QMessageBox *>(box)->buttons().constFirst()->click();
+    });
+    reportFailure(&window, Failure::typeMismatch(entry), pane);
+    QVERIFY(answerer.done());
+    QString where;
+    QDebug(&where) << "box" << boxFrame << "window" << frame;
+    QVERIFY2(!boxFrame.intersects(frame), qPrintable(where));
+    // Right against it, as the question is, to be seen with it.
+    QVERIFY2(boxFrame.adjusted(-1, -1, 1, 1).intersects(frame), qPrintable(where));
+    QVERIFY2(!boxFrame.intersects(paneRect), qPrintable(where));
+    QVERIFY2(screen.contains(boxFrame), qPrintable(where));
 }
 
 QTEST_MAIN(TestFailureReport)

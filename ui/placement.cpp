@@ -26,7 +26,8 @@ qint64 area(const QRect &rect)
     return rect.isEmpty() ? 0 : qint64(rect.width()) * rect.height();
 }
 
-// Moves `dialog`, before it is shown, clear of `pane` and of the pane's window.
+// Moves `dialog`, at the size it is shown at, clear of `pane` and of the
+// pane's window.
 void placeClearOf(QWidget *dialog, const QWidget *pane)
 {
     const QWidget *window = pane->window();
@@ -35,7 +36,6 @@ void placeClearOf(QWidget *dialog, const QWidget *pane)
     // placed, which every window manager takes the same way.
     const QPoint frameOffset = window->geometry().topLeft() - window->frameGeometry().topLeft();
     const QSize frame = window->frameGeometry().size() - window->size();
-    dialog->adjustSize();
     const QRect paneRect(pane->mapToGlobal(QPoint(0, 0)), pane->size());
     const QRect screen = window->screen()->availableGeometry();
     const QPoint place =
@@ -73,7 +73,19 @@ int execClearOf(QDialog &dialog, const QWidget *pane)
     // every X11 window manager takes its place, where GNOME's would attach a
     // modal dialog over the parent.
     dialog.setWindowFlag(Qt::Tool);
-    placeClearOf(&dialog, pane);
+    // Its window made now, to be watched; winId() would make every other
+    // child of the parent a native window too.
+    dialog.createWinId();
+    QWindow *shown = dialog.windowHandle();
+    // Placed as its window is about to appear, at the size it appears at: a
+    // message box lays its text out only then.
+    QObject::connect(
+        shown, &QWindow::visibleChanged, &dialog,
+        [&dialog, pane](bool visible) {
+            if (visible)
+                placeClearOf(&dialog, pane);
+        },
+        Qt::SingleShotConnection);
     // Meanwhile the window takes no keyboard focus, so that a click on it
     // leaves the keyboard with the dialog (kwin would hand it to the window).
     // It takes it again before the dialog goes, when the window manager
@@ -81,14 +93,10 @@ int execClearOf(QDialog &dialog, const QWidget *pane)
     QWindow *window = pane->window()->windowHandle();
     if (window) {
         window->setFlag(Qt::WindowDoesNotAcceptFocus);
-        // Its window made now, to be watched; winId() would make every other
-        // child of the parent a native window too.
-        dialog.createWinId();
-        QObject::connect(dialog.windowHandle(), &QWindow::visibleChanged, window,
-                         [window](bool visible) {
-                             if (!visible)
-                                 window->setFlag(Qt::WindowDoesNotAcceptFocus, false);
-                         });
+        QObject::connect(shown, &QWindow::visibleChanged, window, [window](bool visible) {
+            if (!visible)
+                window->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+        });
     }
     return dialog.exec();
 }
