@@ -7,8 +7,10 @@
 #include "scriptedconsole.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTextDocument>
 #include <QtTest>
 #include <optional>
 
@@ -55,6 +57,8 @@ private slots:
     void init() { QLocale::setDefault(spanish); }
     void messages_data();
     void messages();
+    void boxShowsTheMessageAsWritten_data();
+    void boxShowsTheMessageAsWritten();
     void boxFitsTheScreen();
     void boxLeavesTheWindowUncovered_data();
     void boxLeavesTheWindowUncovered();
@@ -107,6 +111,14 @@ void TestFailureReport::messages_data()
     QTest::newRow("pasted lines") << spanish << Exercise(primeTest) << QStringList{"12\n34\r\n"}
                                   << "Error: tipos no coincidentes.\n\n«12 34  » no es un número." +
                                          mismatchAdvice;
+    // What was typed is quoted as typed: a placeholder is not filled in, nor
+    // markup or an entity read.
+    QTest::newRow("percent signs typed")
+        << spanish << Exercise(primeTest) << QStringList{"%1 50%"}
+        << "Error: tipos no coincidentes.\n\n«%1 50%» no es un número." + mismatchAdvice;
+    QTest::newRow("markup typed")
+        << spanish << Exercise(primeTest) << QStringList{"<b>x</b> &amp;"}
+        << "Error: tipos no coincidentes.\n\n«<b>x</b> &amp;» no es un número." + mismatchAdvice;
     QTest::newRow("nothing typed")
         << spanish << Exercise(digitCount) << QStringList{""}
         << "Error: tipos no coincidentes.\n\nNo se ha escrito ningún número." + mismatchAdvice;
@@ -130,6 +142,37 @@ void TestFailureReport::messages()
     const std::optional<Failure> failure = failureRaisedBy(exercise, entries);
     QVERIFY2(failure, "the exercise ended without a failure");
     QCOMPARE(failureMessage(*failure), message);
+}
+
+void TestFailureReport::boxShowsTheMessageAsWritten_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("markup") << QStringLiteral("<b>x</b>");
+    QTest::newRow("entity") << QStringLiteral("&amp;");
+    QTest::newRow("placeholder") << QStringLiteral("%1");
+}
+
+// The box draws the message as plain text, on its lines, markup and all.
+void TestFailureReport::boxShowsTheMessageAsWritten()
+{
+    QFETCH(QString, entry);
+    const Failure failure = Failure::typeMismatch(entry);
+    QString shown;
+    ModalAnswerer answerer;
+    answerer.then([&](QWidget *box) {
+        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        // Where a label keeps a document, it draws that; elsewhere its text.
+        const auto *document = label->findChild<QTextDocument *>();
+        shown = document ? document->toPlainText() : label->text();
+        qobject_cast<QMessageBox *>(box)->buttons().constFirst()->click();
+    });
+    QWidget window;
+    const OutputPane *pane = new OutputPane(&window);
+    window.show();
+    reportFailure(&window, failure, pane);
+    QVERIFY(answerer.done());
+    QCOMPARE(shown, failureMessage(failure));
 }
 
 // Whatever was pasted, the box and its button stay on the screen (CTest runs
