@@ -1,6 +1,7 @@
 #include "placement.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -43,6 +44,31 @@ void placeClearOf(QWidget *dialog, const QWidget *pane)
     dialog->setGeometry(QRect(place + frameOffset, dialog->size()));
 }
 
+// Keeps a dialog clear of a pane while it is shown: placed as it is shown,
+// and again whenever its size changes, as a message box's does when it lays
+// its text out, once shown, for the screen it is on.
+class KeptClear : public QObject {
+public:
+    KeptClear(QWidget *dialog, const QWidget *pane)
+        : m_pane(pane)
+    {
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Show ||
+            (event->type() == QEvent::Resize && dialog->isVisible()))
+            placeClearOf(dialog, m_pane);
+        return false;
+    }
+
+private:
+    const QWidget *m_pane;
+};
+
 } // namespace
 
 QPoint placementFor(const QRect &window, const QRect &pane, QSize size, const QRect &screen)
@@ -73,19 +99,7 @@ int execClearOf(QDialog &dialog, const QWidget *pane)
     // every X11 window manager takes its place, where GNOME's would attach a
     // modal dialog over the parent.
     dialog.setWindowFlag(Qt::Tool);
-    // Its window made now, to be watched; winId() would make every other
-    // child of the parent a native window too.
-    dialog.createWinId();
-    QWindow *shown = dialog.windowHandle();
-    // Placed as its window is about to appear, at the size it appears at: a
-    // message box lays its text out only then.
-    QObject::connect(
-        shown, &QWindow::visibleChanged, &dialog,
-        [&dialog, pane](bool visible) {
-            if (visible)
-                placeClearOf(&dialog, pane);
-        },
-        Qt::SingleShotConnection);
+    const KeptClear keptClear(&dialog, pane);
     // Meanwhile the window takes no keyboard focus, so that a click on it
     // leaves the keyboard with the dialog (kwin would hand it to the window).
     // It takes it again before the dialog goes, when the window manager
@@ -93,10 +107,14 @@ int execClearOf(QDialog &dialog, const QWidget *pane)
     QWindow *window = pane->window()->windowHandle();
     if (window) {
         window->setFlag(Qt::WindowDoesNotAcceptFocus);
-        QObject::connect(shown, &QWindow::visibleChanged, window, [window](bool visible) {
-            if (!visible)
-                window->setFlag(Qt::WindowDoesNotAcceptFocus, false);
-        });
+        // Its window made now, to be watched; winId() would make every other
+        // child of the parent a native window too.
+        dialog.createWinId();
+        QObject::connect(dialog.windowHandle(), &QWindow::visibleChanged, window,
+                         [window](bool visible) {
+                             if (!visible)
+                                 window->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+                         });
     }
     return dialog.exec();
 }
