@@ -69,6 +69,10 @@ void TestPlacement::dialogsLeaveThePaneUncovered_data()
     QTest::newRow("left, window at the bottom") << large << QPoint(400, 830) << QPoint(100, 830);
     QTest::newRow("above, window in the bottom left corner")
         << small << QPoint(0, 411) << QPoint(0, 281);
+    // Dragged partly below the screen: the dialog beside it is kept on the
+    // screen, against its bottom edge.
+    QTest::newRow("left, window partly below the screen")
+        << small << QPoint(400, 500) << QPoint(100, 470);
     QTest::newRow("right, window in the bottom left corner of a wide screen")
         << QRect(0, 0, 1280, 300) << QPoint(0, 111) << QPoint(468, 111);
     // No room anywhere: (0, 0) covers 32 x 102 px of the pane, the least any
@@ -128,11 +132,17 @@ void TestPlacement::dialogFramesSitAgainstTheWindowFrame()
     QDialog box(&main);
     box.setFixedSize(dialog);
     QRect boxFrame;
+    bool windowTookKeys = true;
     QTimer::singleShot(0, &box, [&] {
         boxFrame = box.frameGeometry();
+        windowTookKeys = !main.windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
         box.accept();
     });
     QCOMPARE(execClearOf(box, pane), int(QDialog::Accepted));
+    // A click on the window leaves the keyboard with the dialog, and once the
+    // dialog is gone the window takes the keyboard again.
+    QVERIFY(!windowTookKeys);
+    QVERIFY(!main.windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
     QVERIFY2(boxFrame.size() != dialog, "the dialog has no frame");
     QVERIFY(!boxFrame.intersects(mainFrame));
     QCOMPARE(boxFrame.topLeft(), against(mainFrame, boxFrame.size(), side));
@@ -207,7 +217,11 @@ void TestPlacement::realDialogsStayOnTheWindowsScreen()
     ModalAnswerer answerer;
     answerer.then([&](QWidget *modal) {
         dialogFrame = modal->frameGeometry();
-        static_cast<QDialog *>(modal)->reject();
+        auto *shown = static_cast<QDialog *>(modal);
+        // Its edge dragged, it keeps its size, and so its place.
+        shown->resize(dialogFrame.size() + QSize(40, 40));
+        QCOMPARE(shown->frameGeometry(), dialogFrame);
+        shown->reject();
     });
     const auto *pane = window.findChild<OutputPane *>();
     if (dialog == Dialog::Question)
