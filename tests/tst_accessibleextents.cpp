@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QtMath>
 #include <QtTest>
 #include <qpa/qplatformwindow.h>
@@ -21,8 +22,27 @@ Q_DECLARE_METATYPE(Origin)
 
 namespace {
 
-constexpr QPoint formPosition(320, 240);
-constexpr QPoint dialogPosition(320, 480);
+// Where the window and the dialogs go on the last screen: the second, where
+// CTest gives two, whose corner is not the desktop's.
+QScreen *lastScreen()
+{
+    return QGuiApplication::screens().constLast();
+}
+
+QPoint onLastScreen(int x, int y)
+{
+    return lastScreen()->geometry().topLeft() + QPoint(x, y);
+}
+
+QPoint formPosition()
+{
+    return onLastScreen(320, 240);
+}
+
+QPoint dialogPosition()
+{
+    return onLastScreen(320, 480);
+}
 
 // Qt keeps window positions in its scaled pixels, rounded: scaled back, an
 // edge may be a screen pixel off, never more.
@@ -65,6 +85,18 @@ QRect drawn(const QWidget *widget, const QRect &local, Origin origin)
 QRect drawn(const QWidget *widget, Origin origin)
 {
     return drawn(widget, widget->rect(), origin);
+}
+
+// Mouse review asks what is under the pointer, a point in the screen's
+// pixels: the answer is `control`, or a part of it.
+bool foundUnderThePointer(QWidget *control, Origin origin)
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(control->window());
+    QAccessibleInterface *found =
+        AccessibleExtents::objectAt(window, drawn(control, origin).center(), origin);
+    while (found && found->object() != control)
+        found = found->parent();
+    return found;
 }
 
 QRect reported(QWidget *widget, Origin origin)
@@ -113,9 +145,10 @@ private:
 
 void TestAccessibleExtents::initTestCase()
 {
-    m_form.move(formPosition);
+    m_form.move(formPosition());
     m_form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_form));
+    QTRY_COMPARE(m_form.screen(), lastScreen());
     for (int line = 1; line <= 30; ++line)
         pane()->printLine(QStringLiteral("7 x %1 = %2").arg(line).arg(7 * line));
 }
@@ -138,14 +171,7 @@ void TestAccessibleExtents::windowControls()
     auto *control = m_form.findChild<QWidget *>(name);
     QVERIFY(control);
     COMPARE_EXTENTS(reported(control, origin), drawn(control, origin));
-    // Mouse review asks what is under the pointer, a screen point: the control,
-    // or a part of it.
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&m_form);
-    QAccessibleInterface *found =
-        AccessibleExtents::objectAt(window, drawn(control, origin).center(), origin);
-    while (found && found->object() != control)
-        found = found->parent();
-    QVERIFY2(found, "another object is named under the pointer");
+    QVERIFY2(foundUnderThePointer(control, origin), "another object is named under the pointer");
 }
 
 void TestAccessibleExtents::paneCaret_data()
@@ -196,13 +222,17 @@ void TestAccessibleExtents::question()
 {
     QFETCH(Origin, origin);
     NumberPrompt prompt(&m_form);
-    prompt.move(dialogPosition);
+    prompt.move(dialogPosition());
     prompt.show();
     QVERIFY(QTest::qWaitForWindowExposed(&prompt));
     auto *entry = prompt.findChild<QLineEdit *>();
     COMPARE_EXTENTS(reported(entry, origin), drawn(entry, origin));
-    for (QPushButton *button : prompt.findChildren<QPushButton *>())
+    QVERIFY2(foundUnderThePointer(entry, origin), "the entry is not named under the pointer");
+    for (QPushButton *button : prompt.findChildren<QPushButton *>()) {
         COMPARE_EXTENTS(reported(button, origin), drawn(button, origin));
+        QVERIFY2(foundUnderThePointer(button, origin),
+                 qPrintable(button->text() + QStringLiteral(" is not named under the pointer")));
+    }
 
     const QRect empty = reportedCaret(entry, origin);
     QVERIFY2(!empty.isEmpty(), "no rectangle for the caret in the empty entry");
@@ -226,10 +256,11 @@ void TestAccessibleExtents::failureBoxButton()
     answerer.then([&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
-        box->move(dialogPosition);
-        QTRY_COMPARE(box->pos(), dialogPosition);
+        box->move(dialogPosition());
+        QTRY_COMPARE(box->pos(), dialogPosition());
         QAbstractButton *button = box->buttons().constFirst();
         COMPARE_EXTENTS(reported(button, origin), drawn(button, origin));
+        QVERIFY2(foundUnderThePointer(button, origin), "the button is not named under the pointer");
         button->click();
     });
     reportFailure(&m_form, Failure::typeMismatch(QStringLiteral("abc")), pane());

@@ -1,13 +1,16 @@
 #include "exercises.h"
 #include "failure.h"
 #include "failurereport.h"
+#include "form1.h"
 #include "modalanswerer.h"
 #include "outputpane.h"
 #include "scriptedconsole.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTextDocument>
 #include <QtTest>
 #include <optional>
 
@@ -54,7 +57,11 @@ private slots:
     void init() { QLocale::setDefault(spanish); }
     void messages_data();
     void messages();
+    void boxShowsTheMessageAsWritten_data();
+    void boxShowsTheMessageAsWritten();
     void boxFitsTheScreen();
+    void boxLeavesTheWindowUncovered_data();
+    void boxLeavesTheWindowUncovered();
 };
 
 void TestFailureReport::messages_data()
@@ -104,6 +111,14 @@ void TestFailureReport::messages_data()
     QTest::newRow("pasted lines") << spanish << Exercise(primeTest) << QStringList{"12\n34\r\n"}
                                   << "Error: tipos no coincidentes.\n\n«12 34  » no es un número." +
                                          mismatchAdvice;
+    // What was typed is quoted as typed: a placeholder is not filled in, nor
+    // markup or an entity read.
+    QTest::newRow("percent signs typed")
+        << spanish << Exercise(primeTest) << QStringList{"%1 50%"}
+        << "Error: tipos no coincidentes.\n\n«%1 50%» no es un número." + mismatchAdvice;
+    QTest::newRow("markup typed")
+        << spanish << Exercise(primeTest) << QStringList{"<b>x</b> &amp;"}
+        << "Error: tipos no coincidentes.\n\n«<b>x</b> &amp;» no es un número." + mismatchAdvice;
     QTest::newRow("nothing typed")
         << spanish << Exercise(digitCount) << QStringList{""}
         << "Error: tipos no coincidentes.\n\nNo se ha escrito ningún número." + mismatchAdvice;
@@ -129,6 +144,37 @@ void TestFailureReport::messages()
     QCOMPARE(failureMessage(*failure), message);
 }
 
+void TestFailureReport::boxShowsTheMessageAsWritten_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("markup") << QStringLiteral("<b>x</b>");
+    QTest::newRow("entity") << QStringLiteral("&amp;");
+    QTest::newRow("placeholder") << QStringLiteral("%1");
+}
+
+// The box draws the message as plain text, on its lines, markup and all.
+void TestFailureReport::boxShowsTheMessageAsWritten()
+{
+    QFETCH(QString, entry);
+    const Failure failure = Failure::typeMismatch(entry);
+    QString shown;
+    ModalAnswerer answerer;
+    answerer.then([&](QWidget *box) {
+        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        // Where a label keeps a document, it draws that; elsewhere its text.
+        const auto *document = label->findChild<QTextDocument *>();
+        shown = document ? document->toPlainText() : label->text();
+        qobject_cast<QMessageBox *>(box)->buttons().constFirst()->click();
+    });
+    QWidget window;
+    const OutputPane *pane = new OutputPane(&window);
+    window.show();
+    reportFailure(&window, failure, pane);
+    QVERIFY(answerer.done());
+    QCOMPARE(shown, failureMessage(failure));
+}
+
 // Whatever was pasted, the box and its button stay on the screen (CTest runs
 // this on an 800 x 600 and on a 1280 x 1024 one).
 void TestFailureReport::boxFitsTheScreen()
@@ -151,6 +197,60 @@ void TestFailureReport::boxFitsTheScreen()
     QVERIFY(failure);
     reportFailure(&window, *failure, pane);
     QVERIFY(answerer.done());
+}
+
+void TestFailureReport::boxLeavesTheWindowUncovered_data()
+{
+    QTest::addColumn<Qt::Corner>("corner");
+    QTest::addColumn<QString>("entry");
+    // With the window at the bottom of the screen the box goes left of it
+    // where there is room, above it where there is none.
+    const QList<std::pair<const char *, Qt::Corner>> corners{
+        {"window in the bottom left corner", Qt::BottomLeftCorner},
+        {"window in the bottom right corner", Qt::BottomRightCorner},
+    };
+    for (const auto &[name, corner] : corners) {
+        QTest::addRow("%s, short entry", name) << corner << QStringLiteral("abc");
+        QTest::addRow("%s, pasted paragraph", name) << corner << pastedParagraph();
+    }
+}
+
+// The real box, which lays its text out only once shown, clear of the real
+// window and its results pane.
+void TestFailureReport::boxLeavesTheWindowUncovered()
+{
+    QFETCH(Qt::Corner, corner);
+    QFETCH(QString, entry);
+    Form1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = window.screen()->availableGeometry();
+    QRect frame = window.frameGeometry();
+    frame.moveBottom(screen.bottom());
+    if (corner == Qt::BottomLeftCorner)
+        frame.moveLeft(screen.left());
+    else
+        frame.moveRight(screen.right());
+    window.move(frame.topLeft());
+    QTRY_COMPARE(window.frameGeometry(), frame);
+    const auto *pane = window.findChild<OutputPane *>();
+    const QRect paneRect(pane->mapToGlobal(QPoint()), pane->size());
+
+    QRect boxFrame;
+    ModalAnswerer answerer;
+    answerer.then([&](QWidget *box) {
+        boxFrame = box->frameGeometry();
+        qobject_cast<QMessageBox *>(box)->buttons().constFirst()->click();
+    });
+    reportFailure(&window, Failure::typeMismatch(entry), pane);
+    QVERIFY(answerer.done());
+    QString where;
+    QDebug(&where) << "box" << boxFrame << "window" << frame;
+    QVERIFY2(!boxFrame.intersects(frame), qPrintable(where));
+    // Right against it, as the question is, to be seen with it.
+    QVERIFY2(boxFrame.adjusted(-1, -1, 1, 1).intersects(frame), qPrintable(where));
+    QVERIFY2(!boxFrame.intersects(paneRect), qPrintable(where));
+    QVERIFY2(screen.contains(boxFrame), qPrintable(where));
 }
 
 QTEST_MAIN(TestFailureReport)

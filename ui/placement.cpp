@@ -1,6 +1,7 @@
 #include "placement.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -26,7 +27,8 @@ qint64 area(const QRect &rect)
     return rect.isEmpty() ? 0 : qint64(rect.width()) * rect.height();
 }
 
-// Moves `dialog`, before it is shown, clear of `pane` and of the pane's window.
+// Moves `dialog`, at the size it is shown at, clear of `pane` and of the
+// pane's window.
 void placeClearOf(QWidget *dialog, const QWidget *pane)
 {
     const QWidget *window = pane->window();
@@ -35,13 +37,37 @@ void placeClearOf(QWidget *dialog, const QWidget *pane)
     // placed, which every window manager takes the same way.
     const QPoint frameOffset = window->geometry().topLeft() - window->frameGeometry().topLeft();
     const QSize frame = window->frameGeometry().size() - window->size();
-    dialog->adjustSize();
     const QRect paneRect(pane->mapToGlobal(QPoint(0, 0)), pane->size());
     const QRect screen = window->screen()->availableGeometry();
     const QPoint place =
         placementFor(window->frameGeometry(), paneRect, dialog->size() + frame, screen);
     dialog->setGeometry(QRect(place + frameOffset, dialog->size()));
 }
+
+// Keeps a dialog clear of a pane while it is shown: placed as it is shown,
+// and again whenever its size changes, as a message box's does when it lays
+// its text out, once shown, for the screen it is on.
+class KeptClear : public QObject {
+public:
+    KeptClear(QWidget *dialog, const QWidget *pane)
+        : m_pane(pane)
+    {
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Show ||
+            (event->type() == QEvent::Resize && dialog->isVisible()))
+            placeClearOf(dialog, m_pane);
+        return false;
+    }
+
+private:
+    const QWidget *m_pane;
+};
 
 } // namespace
 
@@ -73,7 +99,7 @@ int execClearOf(QDialog &dialog, const QWidget *pane)
     // every X11 window manager takes its place, where GNOME's would attach a
     // modal dialog over the parent.
     dialog.setWindowFlag(Qt::Tool);
-    placeClearOf(&dialog, pane);
+    const KeptClear keptClear(&dialog, pane);
     // Meanwhile the window takes no keyboard focus, so that a click on it
     // leaves the keyboard with the dialog (kwin would hand it to the window).
     // It takes it again before the dialog goes, when the window manager
