@@ -50,7 +50,8 @@ int ContrastStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
 int ContrastStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                              QStyleHintReturn *returnData) const
 {
-    // The focus ring is a ring: what it frames shows through.
+    // The focus ring is a ring, so what it frames shows through where a style
+    // (Breeze) puts it above the widget; Fusion puts it below.
     auto *mask = qstyleoption_cast<QStyleHintReturnMask *>(returnData);
     if (hint != SH_FocusFrame_Mask || !mask || !widget)
         return QProxyStyle::styleHint(hint, option, widget, returnData);
