@@ -8,7 +8,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "$1")
 desktop=$2
 source "$here/xsession.sh"
-CAPTION="Valtrena For, While y Do-Loop"
 
 # The colour of the window's background, by a pixel of its top-left corner.
 background() {
