@@ -33,7 +33,9 @@ private:
 
     std::optional<bool> m_portalContrast;
     std::optional<bool> m_gnomeHighContrast;
-    std::optional<bool> m_reported;
+    // Off until the desktop says otherwise: the desktop's own palette is
+    // left alone unless high contrast comes on.
+    bool m_reported = false;
 };
 
 } // namespace valtrena
