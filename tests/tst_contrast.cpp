@@ -108,7 +108,7 @@ void TestContrast::edgesStandOutFromTheWindow_data()
 
 // Measured on the drawn pixels, against the window's background beside them:
 // the focus ring, 2 px thick; the results pane's edge; under high contrast a
-// button's edge too.
+// button's edge too, which otherwise stays the desktop's own.
 void TestContrast::edgesStandOutFromTheWindow()
 {
     QFETCH(QPalette, palette);
@@ -133,8 +133,11 @@ void TestContrast::edgesStandOutFromTheWindow()
     QVERIFY2(ratioAt({button.left() - 2, middle}) >= least, "focus ring, outer pixel");
     QVERIFY2(ratioAt({pane.left(), pane.center().y()}) >= least, "results pane's edge");
     QVERIFY2(ratioAt({pane.right(), pane.center().y()}) >= least, "results pane's far edge");
+    const qreal buttonEdge = ratioAt({other.left(), other.center().y()});
     if (highContrast)
-        QVERIFY2(ratioAt({other.left(), other.center().y()}) >= least, "a button's edge");
+        QVERIFY2(buttonEdge >= least, "a button's edge");
+    else
+        QVERIFY2(buttonEdge < 3, "a button's edge is the desktop's own");
 }
 
 QTEST_MAIN(TestContrast)
