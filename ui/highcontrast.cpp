@@ -13,10 +13,6 @@ QPalette highContrastPalette(bool dark)
     QPalette palette(text, background, text, text, text, text, text, background, background);
     palette.setColor(QPalette::Highlight, dark ? QColor(0x1a, 0xeb, 0xff) : QColor(0, 0, 0xc0));
     palette.setColor(QPalette::HighlightedText, background);
-    palette.setColor(QPalette::Link, dark ? QColor(0xff, 0xff, 0) : QColor(0, 0, 0xc0));
-    palette.setColor(QPalette::PlaceholderText, text);
-    palette.setColor(QPalette::ToolTipBase, background);
-    palette.setColor(QPalette::ToolTipText, text);
     return palette;
 }
 
