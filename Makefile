@@ -26,23 +26,26 @@ TEST_PACKAGES := $(BUILD_PACKAGES) xvfb xauth openbox xdotool wmctrl x11-utils x
 # with its default frames, Xfce's, and MATE's with the settings it reads at
 # start; GNOME's settings store, through which the magnifier run switches its
 # magnifier on. With qt6-wayland, as Debian 13's Qt brings it, the program could
-# run as a native Wayland client in the Wayland sessions.
+# run as a native Wayland client in the Wayland sessions. qt6-gtk-platformtheme:
+# GNOME's Qt theme, which Qt's GUI library recommends, so students get it.
 DESKTOP_PACKAGES := gnome-shell xwayland kwin-x11 kwin-wayland kwin-style-breeze xfwm4 \
 	marco mate-settings-daemon-common qt6-wayland dconf-service dconf-gsettings-backend \
-	libglib2.0-bin
+	libglib2.0-bin qt6-gtk-platformtheme
 # What the placement run needs besides the window managers.
 PLACEMENT_PACKAGES := $(BUILD_PACKAGES) xvfb xauth xdotool wmctrl x11-utils x11-apps dbus dbus-x11 procps
 # The window managers of the placement run; empty for Debian 12's.
 DESKTOPS ?=
 # Debian 13's desktops as students get them: GNOME and KDE Plasma as
-# Wayland sessions with qt6-wayland, and Xfce on X11.
+# Wayland sessions with qt6-wayland, and Xfce on X11; with the Qt themes
+# each desktop brings: GNOME's, and KDE Plasma's with its Breeze style.
 TRIXIE_DESKTOPS := gnome-shell kwin_wayland xfwm4
-TRIXIE_DESKTOP_PACKAGES := gnome-shell xwayland kwin-wayland kwin-style-breeze qt6-wayland xfwm4
+TRIXIE_DESKTOP_PACKAGES := gnome-shell xwayland kwin-wayland kwin-style-breeze qt6-wayland xfwm4 \
+	qt6-gtk-platformtheme plasma-integration breeze
 # The Orca run with Orca as in a GNOME Wayland session: GNOME's shell with
 # its Xwayland and its settings store, through which the run reads mutter's
 # focus window.
 ORCA_WAYLAND_PACKAGES := orca speech-dispatcher xdotool x11-utils dbus procps gnome-shell xwayland \
-	dconf-service dconf-gsettings-backend libglib2.0-bin
+	dconf-service dconf-gsettings-backend libglib2.0-bin qt6-gtk-platformtheme
 
 # Cross-building for Windows: MinGW-w64, Debian's Qt source and host tools,
 # the icon tools and the MSI maker. The Wine run needs the rest.

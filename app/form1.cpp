@@ -2,9 +2,12 @@
 
 #include "accessiblefactory.h"
 #include "announcer.h"
+#include "contraststyle.h"
 #include "exercises.h"
 #include "failure.h"
 #include "failurereport.h"
+#include "focusring.h"
+#include "highcontrast.h"
 #include "numberprompt.h"
 #include "outputpane.h"
 
@@ -82,9 +85,28 @@ Form1::Form1(QWidget *parent)
     connect(m_pctRes, &OutputPane::linePrinted, m_announcer, &Announcer::queue);
     QPushButton *exit = addButton(this, "cmdSalir", QStringLiteral("Salir"), exitGeometry);
     connect(exit, &QPushButton::clicked, this, [] { QCoreApplication::exit(0); });
+    applyContrastStyle();
 }
 
 Form1::~Form1() = default;
+
+void Form1::setHighContrast(bool on)
+{
+    m_contrastStyle->setHighContrast(on);
+    applyHighContrastPalette(on);
+    update();
+}
+
+// This window's controls only: the question and the failure box keep the
+// desktop's style untouched.
+void Form1::applyContrastStyle()
+{
+    m_contrastStyle = new ContrastStyle(this);
+    const auto controls = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *control : controls)
+        control->setStyle(m_contrastStyle);
+    new FocusRing(this, m_contrastStyle);
+}
 
 void Form1::paintEvent(QPaintEvent *event)
 {

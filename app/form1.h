@@ -8,6 +8,7 @@
 namespace valtrena {
 
 class Announcer;
+class ContrastStyle;
 class NumberPrompt;
 class OutputPane;
 
@@ -19,6 +20,10 @@ class Form1 : public QWidget, private Console {
 public:
     explicit Form1(QWidget *parent = nullptr);
     ~Form1() override;
+
+    // High contrast on or off, as the desktop asks: the palette of the whole
+    // program, and the edges of this window.
+    void setHighContrast(bool on);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -34,9 +39,12 @@ private:
     void printInteger(Integer value) override;
     QString askText(const QString &prompt) override;
 
+    void applyContrastStyle();
+
     // Makes the next question's dialog once the program is idle.
     void prepareNextPrompt();
 
+    ContrastStyle *m_contrastStyle;
     OutputPane *m_pctRes;
     Announcer *m_announcer;
     std::unique_ptr<NumberPrompt> m_nextPrompt;

@@ -1,4 +1,5 @@
 #include "commandline.h"
+#include "contrastwatcher.h"
 #include "form1.h"
 #include "platformchoice.h"
 #include "qtspanish.h"
@@ -25,6 +26,9 @@ int main(int argc, char *argv[])
     valtrena::installQtSpanish();
 
     valtrena::Form1 form;
+    const valtrena::ContrastWatcher contrast;
+    QObject::connect(&contrast, &valtrena::ContrastWatcher::highContrastChanged, &form,
+                     &valtrena::Form1::setHighContrast);
     form.show();
     return QApplication::exec();
 }

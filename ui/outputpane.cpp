@@ -9,7 +9,8 @@ namespace valtrena {
 OutputPane::OutputPane(QWidget *parent)
     : QTextEdit(parent)
 {
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // Drawn by the style, which can give the edge the contrast it needs.
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setReadOnly(true);
     // A caret, so screen readers can read the results line by line.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
