@@ -29,20 +29,23 @@ public:
     bool done() const { return m_handlers.empty(); }
 
 private:
+    // A modal widget is never left open here, so one seen again has been
+    // shown again: a dialog object that asks twice gets the next answer.
     void answerNext()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_answered)
+        if (!modal)
             return;
         if (QTest::currentTestFailed() || m_handlers.empty()) {
             closeFailing(modal, QStringLiteral("unexpected dialog: "));
             return;
         }
-        m_answered = modal;
+        // Guarded: the handler may delete the dialog.
+        const QPointer<QWidget> answered = modal;
         Handler handler = std::move(m_handlers.front());
         m_handlers.pop();
         handler(modal);
-        if (m_answered && QApplication::activeModalWidget() == m_answered)
+        if (answered && QApplication::activeModalWidget() == answered)
             closeFailing(modal, QStringLiteral("still open after its answer: "));
     }
 
@@ -61,7 +64,5 @@ private:
     }
 
     QTimer m_poll;
-    // Guarded: the next dialog may be built where the last one was.
-    QPointer<QWidget> m_answered;
     std::queue<Handler> m_handlers;
 };

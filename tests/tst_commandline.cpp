@@ -1,6 +1,21 @@
 #include <QProcess>
 #include <QtTest>
 
+namespace {
+
+// Every line of the help, in Spanish: a line left to Qt would come in English.
+const QString help = QStringLiteral(
+    "Uso: valtrena [opciones]\n"
+    "Ejercicios de bucles For, While y Do-Loop: abre la ventana con los cinco ejercicios.\n"
+    "\n"
+    "Opciones:\n"
+    "  -h, --help      Muestra esta ayuda y termina.\n"
+    "  -v, --version   Muestra el nombre y la versión y termina.\n"
+    "\n"
+    "Admite también las opciones de Qt, como -platform y -style.\n");
+
+} // namespace
+
 // The program run as a user runs it from a terminal, with no display at
 // all: an answer that needed a window would make it abort instead.
 class TestCommandLine : public QObject {
@@ -18,10 +33,8 @@ void TestCommandLine::answersWithoutAWindow_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
 
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Uso: valtrena [opciones]"
-                            << "";
-    QTest::newRow("-h") << QStringList{"-h"} << 0 << "-v, --version"
-                        << "";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << help << "";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << help << "";
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "Valtrena 1.00\n"
                                << "";
     QTest::newRow("after a Qt option")
@@ -63,7 +76,8 @@ void TestCommandLine::answersWithoutAWindow()
     const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), status);
-    QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
+    // Line by line, so that a line that differs is named.
+    QCOMPARE(stdOut.split(QLatin1Char('\n')), out.split(QLatin1Char('\n')));
     QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
     if (status == 0)
         QCOMPARE(stdErr, QString());

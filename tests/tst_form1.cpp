@@ -298,11 +298,15 @@ void TestForm1::tabOrderFollowsTheTable()
                                "cmdEj5", "pctRes", "cmdSalir", "cmdEj1"};
     QStringList order;
     QWidget *widget = button("cmdEj1");
+    // The chain is a ring: a walk round it that finds no control ends here.
+    const qsizetype ring = m_form->findChildren<QWidget *>().size() + 1;
     for (int i = 0; i < expected.size(); ++i) {
         order << widget->objectName();
-        do
+        qsizetype steps = 0;
+        do {
             widget = widget->nextInFocusChain();
-        while (!(widget->focusPolicy() & Qt::TabFocus) || widget == m_form.get());
+            QVERIFY2(++steps <= ring, "no control after it takes the focus by Tab");
+        } while (!(widget->focusPolicy() & Qt::TabFocus) || widget == m_form.get());
     }
     QCOMPARE(order, expected);
 }

@@ -49,6 +49,8 @@ void TestNumbers::textToInteger_data()
     QTest::addColumn<QString>("failure");
 
     QTest::newRow("plain") << spanish << "7" << 7 << "";
+    QTest::newRow("zero") << spanish << "0" << 0 << "";
+    QTest::newRow("negative zero with a fraction") << spanish << "-0,00" << 0 << "";
     QTest::newRow("negative") << spanish << "-12" << -12 << "";
     QTest::newRow("plus sign") << spanish << "+5" << 5 << "";
     QTest::newRow("blanks around") << spanish << "  42 " << 42 << "";
@@ -57,10 +59,33 @@ void TestNumbers::textToInteger_data()
     QTest::newRow("one above") << spanish << "32768" << 0 << "overflow";
     QTest::newRow("one below") << spanish << "-32769" << 0 << "overflow";
     QTest::newRow("40000") << spanish << "40000" << 0 << "overflow";
+    // Seven to ten digits: past what the reading adds up in an int, they
+    // must not wrap round into the range.
+    QTest::newRow("7 digits") << spanish << "1000000" << 0 << "overflow";
+    QTest::newRow("7 digits, negative") << spanish << "-9999999" << 0 << "overflow";
+    QTest::newRow("8 digits wrapping to 16 bits as 1") << spanish << "16842753" << 0 << "overflow";
+    QTest::newRow("10 digits wrapping to 32 bits as 1")
+        << spanish << "4294967297" << 0 << "overflow";
+    QTest::newRow("10 digits, negative") << spanish << "-2147483648" << 0 << "overflow";
+    QTest::newRow("10 digits, leading zeros") << spanish << "0000012345" << 12345 << "";
+    QTest::newRow("8 digits, most after the separator") << spanish << "1234,5678" << 1235 << "";
+    QTest::newRow("7 digits brought down by the exponent") << spanish << "1234567E-3" << 1235 << "";
     QTest::newRow("400 digits") << spanish << hugeNumber() << 0 << "overflow";
     QTest::newRow("half up to even") << spanish << "7,5" << 8 << "";
     QTest::newRow("half down to even") << spanish << "2,5" << 2 << "";
     QTest::newRow("digit right after the half") << spanish << "2,51" << 3 << "";
+    // Zeros after the half leave it a half, rounded to even either way.
+    QTest::newRow("zero after the half") << spanish << "2,50" << 2 << "";
+    QTest::newRow("zeros after the half") << spanish << "2,500" << 2 << "";
+    QTest::newRow("zero after the half, odd") << spanish << "3,50" << 4 << "";
+    QTest::newRow("zero after a negative half") << spanish << "-2,50" << -2 << "";
+    QTest::newRow("zero after a negative half, odd") << spanish << "-3,50" << -4 << "";
+    QTest::newRow("zero after the half, point") << english << "2.50" << 2 << "";
+    QTest::newRow("zeros after the half, point") << english << "2.500" << 2 << "";
+    QTest::newRow("zero after the half, odd, point") << english << "3.50" << 4 << "";
+    QTest::newRow("zero after a negative half, point") << english << "-2.50" << -2 << "";
+    QTest::newRow("half of zero") << spanish << "0,50" << 0 << "";
+    QTest::newRow("half from the exponent") << spanish << "250E-2" << 2 << "";
     QTest::newRow("fraction rounds") << spanish << "-3,7" << -4 << "";
     QTest::newRow("rounds out of range") << spanish << "32767,5" << 0 << "overflow";
     QTest::newRow("rounds onto smallest") << spanish << "-32768,5" << -32768 << "";
@@ -130,6 +155,9 @@ void TestNumbers::textToReal_data()
     QTest::newRow("no integer part") << spanish << ",5" << 0.5 << "";
     QTest::newRow("no fraction digits") << spanish << "5," << 5.0 << "";
     QTest::newRow("beyond int16") << spanish << "123456" << 123456.0 << "";
+    QTest::newRow("7 digits") << spanish << "1234567" << 1234567.0 << "";
+    QTest::newRow("10 digits") << spanish << "-9876543210" << -9876543210.0 << "";
+    QTest::newRow("10 digits with a fraction") << spanish << "4294967297,5" << 4294967297.5 << "";
     QTest::newRow("beyond double") << spanish << hugeNumber() << 0.0 << "overflow";
     QTest::newRow("below double") << spanish << "0," + QString(400, QLatin1Char('0')) + "1" << 0.0
                                   << "";
@@ -183,6 +211,8 @@ void TestNumbers::realToText_data()
     QTest::newRow("comma") << spanish << 2.5 << "2,5";
     QTest::newRow("point") << english << 2.5 << "2.5";
     QTest::newRow("rounding hidden") << spanish << 0.1 * 3 << "0,3";
+    // 0.8999999999999999: wrong in the 16th digit, which is not shown.
+    QTest::newRow("rounding hidden in the 16th digit") << spanish << 0.3 * 3 << "0,9";
     QTest::newRow("fifteen digits") << spanish << 123456789012345.0 << "123456789012345";
     QTest::newRow("negative zero") << spanish << -0.0 << "0";
     QTest::newRow("large") << spanish << 1e308 << "1E+308";

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QtTest>
@@ -60,6 +61,9 @@ private slots:
     void longLinesWrapInsideThePane();
     void earlierLinesComeBack_data();
     void earlierLinesComeBack();
+    void noScrollBarShows_data();
+    void noScrollBarShows();
+    void aClickGivesItTheKeyboard();
     void selectedTextCopies();
     void screenReadersReadItAsText();
     void screenReadersFindEachLineWhereItIsDrawn();
@@ -148,6 +152,44 @@ void TestOutputPane::earlierLinesComeBack()
         }
     }
     QVERIFY(f.lineInView(0));
+}
+
+void TestOutputPane::noScrollBarShows_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("more lines than fit") << QStringList(40, QStringLiteral("9"));
+    QTest::newRow("one long word") << QStringList{QString(60, QLatin1Char('9'))};
+    QTest::newRow("both") << QStringList(40, QString(60, QLatin1Char('9')));
+}
+
+// Nothing the exercises print brings a scroll bar, across or down: the text
+// keeps the whole pane.
+void TestOutputPane::noScrollBarShows()
+{
+    QFETCH(QStringList, lines);
+    PaneFixture f;
+    for (const QString &line : std::as_const(lines))
+        f.pane.printLine(line);
+    QVERIFY(!f.pane.verticalScrollBar()->isVisible());
+    QVERIFY(!f.pane.horizontalScrollBar()->isVisible());
+    QCOMPARE(f.pane.viewport()->geometry(), f.pane.contentsRect());
+}
+
+// A click on the results moves the keyboard there, as the arrows and
+// Ctrl+C then need.
+void TestOutputPane::aClickGivesItTheKeyboard()
+{
+    QWidget window;
+    auto *button = new QPushButton(QStringLiteral("1: Primo"), &window);
+    auto *pane = new OutputPane(&window);
+    pane->setGeometry(100, 0, 185, 145);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    button->setFocus();
+    QCOMPARE(QApplication::focusWidget(), button);
+    QTest::mouseClick(pane->viewport(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), pane);
 }
 
 void TestOutputPane::selectedTextCopies()

@@ -11,8 +11,8 @@ prefix=$(mktemp -d)
 cmake --install "$1" --prefix "$prefix" >/dev/null
 program="$prefix/bin/valtrena"
 
-start_x_session
 trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_x_session; rm -rf "$prefix"' EXIT
+start_x_session
 export QT_QPA_PLATFORM=xcb LANG=es_ES.UTF-8
 
 still_running() {

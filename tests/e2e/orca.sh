@@ -21,8 +21,7 @@ fi
 source "$here/xsession.sh"
 
 if pgrep -u "$(id -u)" -x orca >/dev/null; then
-    echo "another Orca of this user is running; Orca runs one at a time" >&2
-    exit 1
+    fail_environment "another Orca of this user is running; Orca runs one at a time"
 fi
 
 scratch=$(mktemp -d)

@@ -7,13 +7,17 @@ program=$(realpath "$1")
 source "$here/xsession.sh"
 
 run() {
-    start_x_session
     trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_x_session' EXIT
+    start_x_session
     export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 LANG=es_ES.UTF-8
     "$program" &
     APP_PID=$!
-    # Debian's Python, which has the AT-SPI bindings.
-    /usr/bin/python3 "$here/screen_reader.py"
+    # Debian's Python, which has the AT-SPI bindings. Its waits are bounded;
+    # a call the bus never answers is ended before CTest's timeout.
+    local status=0
+    timeout 90 /usr/bin/python3 "$here/screen_reader.py" || status=$?
+    [ "$status" -ne 124 ] || fail "screen_reader.py did not end within 90 s"
+    [ "$status" -eq 0 ] || exit "$status"
     # The script ends by dismissing a failure box: the program ends with 1.
     expect_exit "$APP_PID" 1
 }

@@ -8,9 +8,12 @@ fail() {
 }
 
 # fail_environment MESSAGE: the same when what the run needs around the
-# program (an X server, a bus, a window manager) let it down.
+# program (an X server, a bus, a window manager) let it down. What came up is
+# ended here, whatever traps the script has set by then, so that nothing is
+# left running to keep CTest waiting.
 fail_environment() {
     echo "FAIL: environment: $*" >&2
+    stop_x_session
     exit 1
 }
 
@@ -31,16 +34,36 @@ wait_until() {
     done
 }
 
+# came_up PID COMMAND...: waits up to ENVIRONMENT_WAIT until COMMAND
+# succeeds, as what process PID starts comes up; fails at once when PID has
+# ended, as nothing more will come. On failure NOT_UP says which it was.
+came_up() {
+    wait_until "$ENVIRONMENT_WAIT" ended_or "$@" 2>/dev/null && "${@:2}" >/dev/null 2>&1 && return
+    if kill -0 "$1" 2>/dev/null; then
+        NOT_UP="not within $ENVIRONMENT_WAIT s"
+    else
+        NOT_UP="its process has exited"
+    fi
+    return 1
+}
+
+# ended_or PID COMMAND...: whether PID has ended or COMMAND succeeds.
+ended_or() {
+    ! kill -0 "$1" 2>/dev/null || "${@:2}"
+}
+
 # start_x_server [DPI] [WIDTHxHEIGHT]: starts Xvfb on a free display and
 # exports DISPLAY.
 start_x_server() {
     local dpi=${1:-96} size=${2:-1280x1024}
     local displayfile
     displayfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi "$dpi" -nolisten tcp 3>"$displayfile" 2>/dev/null &
+    # Not on CTest's output: a server left behind would keep CTest waiting.
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi "$dpi" -nolisten tcp 3>"$displayfile" \
+        >/dev/null 2>&1 &
     XVFB_PID=$!
-    wait_until "$ENVIRONMENT_WAIT" test -s "$displayfile" ||
-        fail_environment "Xvfb did not start within $ENVIRONMENT_WAIT s"
+    came_up "$XVFB_PID" test -s "$displayfile" ||
+        fail_environment "Xvfb did not start: $NOT_UP"
     export DISPLAY=":$(cat "$displayfile")"
     rm -f "$displayfile"
 }
@@ -53,9 +76,8 @@ start_window_manager() {
     "$@" >"$said" 2>&1 &
     WM_PID=$!
     # Not "not found": the property is set once the manager runs.
-    if ! wait_until "$ENVIRONMENT_WAIT" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
-        # A slow start or a failed one: whether it still runs, and its last words.
-        kill -0 "$WM_PID" 2>/dev/null || echo "the window manager has exited" >&2
+    if ! came_up "$WM_PID" x_window_manager_runs; then
+        # A slow start or a failed one: its last words.
         tail -n 5 "$said" >&2
         rm -f "$said"
         return 1
@@ -68,12 +90,17 @@ start_window_manager() {
 start_x_session() {
     start_x_server "$@"
     start_window_manager openbox --sm-disable ||
-        fail_environment "openbox did not start within $ENVIRONMENT_WAIT s"
+        fail_environment "openbox did not start: $NOT_UP"
 }
 
 stop_x_session() {
-    kill "${WM_PID:-}" "${XVFB_PID:-}" "${SYSTEM_BUS_PID:-}" 2>/dev/null || true
-    wait "${WM_PID:-}" "${XVFB_PID:-}" "${SYSTEM_BUS_PID:-}" 2>/dev/null || true
+    local pid
+    for pid in ${WM_PID:-} ${XVFB_PID:-} ${SYSTEM_BUS_PID:-}; do
+        kill "$pid" 2>/dev/null || continue
+        # One that ignores the request is not waited for without end.
+        wait_until 10 ended_or "$pid" false || kill -9 "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
 }
 
 # start_desktop MANAGER: a desktop's own window manager at that desktop's
@@ -105,7 +132,7 @@ start_x11_desktop() {
     kwin_x11) start_window_manager env KWIN_COMPOSE=N kwin_x11 ;;
     xfwm4) start_window_manager xfwm4 --compositor=off ;;
     marco) start_window_manager marco --no-composite ;;
-    esac || fail_environment "$1 did not start within $ENVIRONMENT_WAIT s"
+    esac || fail_environment "$1 did not start: $NOT_UP"
 }
 
 # start_gnome_shell: gnome-shell, headless, as a Wayland compositor that
@@ -125,8 +152,8 @@ start_gnome_shell() {
     gnome-shell --headless --virtual-monitor 1280x1024 --wayland-display "$DESKTOP_WAYLAND_DISPLAY" \
         >"$XDG_RUNTIME_DIR/gnome-shell.log" 2>&1 &
     WM_PID=$!
-    wait_until "$ENVIRONMENT_WAIT" pgrep -P "$WM_PID" -x Xwayland ||
-        fail_environment "gnome-shell started no Xwayland within $ENVIRONMENT_WAIT s"
+    came_up "$WM_PID" pgrep -P "$WM_PID" -x Xwayland ||
+        fail_environment "gnome-shell started no Xwayland: $NOT_UP"
     arguments=$(tr '\0' '\n' <"/proc/$(pgrep -P "$WM_PID" -x Xwayland)/cmdline")
     DISPLAY=$(grep -m1 '^:' <<<"$arguments")
     XAUTHORITY=$(grep -A1 -x -- -auth <<<"$arguments" | tail -n1)
@@ -137,8 +164,8 @@ start_gnome_shell() {
     # window. While the overview is up it gives no window the keyboard, and
     # a request to leave it before the start has ended is forgotten; the
     # shell logs this message, its own "started", once the start has ended.
-    wait_until "$ENVIRONMENT_WAIT" grep -q 'GNOME Shell started at' "$XDG_RUNTIME_DIR/gnome-shell.log" ||
-        fail_environment "gnome-shell did not end its start within $ENVIRONMENT_WAIT s"
+    came_up "$WM_PID" grep -q 'GNOME Shell started at' "$XDG_RUNTIME_DIR/gnome-shell.log" ||
+        fail_environment "gnome-shell did not end its start: $NOT_UP"
     gnome_shell_overview Set "<false>" >/dev/null ||
         fail_environment "gnome-shell refused to leave its overview"
     wait_until "$ENVIRONMENT_WAIT" gnome_shell_overview_left ||
@@ -215,18 +242,23 @@ SCRIPT
         --socket "$DESKTOP_WAYLAND_DISPLAY" "$first" \
         >"$XDG_RUNTIME_DIR/kwin_wayland.log" 2>&1 &
     WM_PID=$!
-    wait_until "$ENVIRONMENT_WAIT" test -s "$started" ||
-        fail_environment "kwin_wayland started no program within $ENVIRONMENT_WAIT s"
+    came_up "$WM_PID" test -s "$started" ||
+        fail_environment "kwin_wayland started no program: $NOT_UP"
     { read -r DISPLAY && read -r XAUTHORITY; } <"$started"
     export DISPLAY XAUTHORITY
     wait_for_x_window_manager ||
         fail_environment "kwin_wayland did not manage its X display within $ENVIRONMENT_WAIT s"
 }
 
-# wait_for_x_window_manager: until a window manager runs on DISPLAY. An
+# x_window_manager_runs: whether a window manager runs on DISPLAY. An
 # Xwayland that never comes up still takes connections: each try is bounded.
+x_window_manager_runs() {
+    timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
+
+# wait_for_x_window_manager: until a window manager runs on DISPLAY.
 wait_for_x_window_manager() {
-    wait_until "$ENVIRONMENT_WAIT" sh -c 'timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+    wait_until "$ENVIRONMENT_WAIT" x_window_manager_runs
 }
 
 CAPTION="Valtrena For, While y Do-Loop"
