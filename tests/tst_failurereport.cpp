@@ -5,6 +5,7 @@
 #include "modalanswerer.h"
 #include "outputpane.h"
 #include "scriptedconsole.h"
+#include "windowincorner.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -225,14 +226,8 @@ void TestFailureReport::boxLeavesTheWindowUncovered()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect screen = window.screen()->availableGeometry();
-    QRect frame = window.frameGeometry();
-    frame.moveBottom(screen.bottom());
-    if (corner == Qt::BottomLeftCorner)
-        frame.moveLeft(screen.left());
-    else
-        frame.moveRight(screen.right());
-    window.move(frame.topLeft());
-    QTRY_COMPARE(window.frameGeometry(), frame);
+    QVERIFY(moveIntoBottomCorner(window, screen, corner));
+    const QRect frame = window.frameGeometry();
     const auto *pane = window.findChild<OutputPane *>();
     const QRect paneRect(pane->mapToGlobal(QPoint()), pane->size());
 

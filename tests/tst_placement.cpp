@@ -5,6 +5,7 @@
 #include "numberprompt.h"
 #include "outputpane.h"
 #include "placement.h"
+#include "windowincorner.h"
 
 #include <QDialog>
 #include <QScreen>
@@ -203,14 +204,8 @@ void TestPlacement::realDialogsStayOnTheWindowsScreen()
     Form1 window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QRect frame = window.frameGeometry();
-    frame.moveBottom(free.bottom());
-    if (corner == Qt::BottomLeftCorner)
-        frame.moveLeft(free.left());
-    else
-        frame.moveRight(free.right());
-    window.move(frame.topLeft());
-    QTRY_COMPARE(window.frameGeometry(), frame);
+    QVERIFY(moveIntoBottomCorner(window, free, corner));
+    const QRect frame = window.frameGeometry();
     QTRY_COMPARE(window.screen(), onScreen);
 
     QRect dialogFrame;
